@@ -1,0 +1,71 @@
+#include "engine/core/game_object.h"
+
+#include "engine/core/component_registry.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+GameObject::GameObject(World* world, std::string name) : world_(world), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  return World::Current()->CreateObject(std::move(name), parent);
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) { return World::Current()->Find(nameOrPath); }
+
+namespace {
+template <class Fn>
+void ForEachActive(GameObject* go, Fn& fn) {
+  if (!go->activeInHierarchy()) return;
+  fn(go);
+  for (Transform* child : go->transform()->children()) ForEachActive(child->gameObject(), fn);
+}
+}  // namespace
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+  GameObject* found = nullptr;
+  auto visit = [&](GameObject* go) {
+    if (!found && go->CompareTag(tag)) found = go;
+  };
+  for (GameObject* root : World::Current()->roots()) ForEachActive(root, visit);
+  return found;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+  std::vector<GameObject*> found;
+  auto visit = [&](GameObject* go) {
+    if (go->CompareTag(tag)) found.push_back(go);
+  };
+  for (GameObject* root : World::Current()->roots()) ForEachActive(root, visit);
+  return found;
+}
+
+void GameObject::SetActive(bool value) {
+  if (activeSelf_ == value) return;
+  activeSelf_ = value;
+  world_->OnActiveChanged(this);
+}
+
+Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->gameObject_ = this;
+  components_.push_back(std::move(component));
+  if (auto* t = dynamic_cast<Transform*>(raw); t && !transform_) transform_ = t;
+  world_->OnComponentAdded(this, raw);
+  return raw;
+}
+
+Component* GameObject::AddComponentByName(std::string_view typeName) {
+  auto component = ComponentRegistry::Create(typeName);
+  return component ? AddComponentInstance(std::move(component)) : nullptr;
+}
+
+Component* GameObject::GetComponentByName(std::string_view typeName) const {
+  for (const auto& c : components_)
+    if (typeName == c->TypeName()) return c.get();
+  return nullptr;
+}
+
+}  // namespace engine

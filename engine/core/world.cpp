@@ -1,0 +1,522 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <variant>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/field_visitor.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+World* g_current = nullptr;
+
+bool IsBehaviour(const Component* c) { return dynamic_cast<const Behaviour*>(c) != nullptr; }
+
+// Records a component's field values in visit order, for copying into a fresh component.
+using FieldValue = std::variant<bool, int, float, std::string, glm::vec2, glm::vec3, glm::quat, Color, Object*, size_t>;
+
+class FieldRecorder final : public FieldVisitor {
+ public:
+  explicit FieldRecorder(std::vector<FieldValue>& out) : out_(out) {}
+  void Field(const char*, bool& v) override { out_.emplace_back(v); }
+  void Field(const char*, int& v) override { out_.emplace_back(v); }
+  void Field(const char*, float& v) override { out_.emplace_back(v); }
+  void Field(const char*, std::string& v) override { out_.emplace_back(v); }
+  void Field(const char*, glm::vec2& v) override { out_.emplace_back(v); }
+  void Field(const char*, glm::vec3& v) override { out_.emplace_back(v); }
+  void Field(const char*, glm::quat& v) override { out_.emplace_back(v); }
+  void Field(const char*, Color& v) override { out_.emplace_back(v); }
+  void Field(const char*, RefBase& v) override { out_.emplace_back(v.object()); }
+  void EnumField(const char*, int& v, std::span<const char* const>) override { out_.emplace_back(v); }
+  void List(const char*, ListAccess& list) override {
+    out_.emplace_back(list.Size());
+    for (size_t i = 0; i < list.Size(); ++i) list.VisitElement(i, *this);
+  }
+  void Struct(const char*, StructAccess& fields) override { fields.VisitFields(*this); }
+  using FieldVisitor::Field;
+
+ private:
+  std::vector<FieldValue>& out_;
+};
+
+// Writes recorded values back in the same visit order.
+class FieldWriter final : public FieldVisitor {
+ public:
+  explicit FieldWriter(const std::vector<FieldValue>& in) : in_(in) {}
+  void Field(const char*, bool& v) override { Take(v); }
+  void Field(const char*, int& v) override { Take(v); }
+  void Field(const char*, float& v) override { Take(v); }
+  void Field(const char*, std::string& v) override { Take(v); }
+  void Field(const char*, glm::vec2& v) override { Take(v); }
+  void Field(const char*, glm::vec3& v) override { Take(v); }
+  void Field(const char*, glm::quat& v) override { Take(v); }
+  void Field(const char*, Color& v) override { Take(v); }
+  void Field(const char*, RefBase& v) override {
+    Object* target = nullptr;
+    Take(target);
+    v.AssignObject(target);
+  }
+  void EnumField(const char*, int& v, std::span<const char* const>) override { Take(v); }
+  void List(const char*, ListAccess& list) override {
+    size_t size = 0;
+    Take(size);
+    list.Resize(size);
+    for (size_t i = 0; i < std::min(size, list.Size()); ++i) list.VisitElement(i, *this);
+  }
+  void Struct(const char*, StructAccess& fields) override { fields.VisitFields(*this); }
+  using FieldVisitor::Field;
+
+ private:
+  template <class T>
+  void Take(T& v) {
+    if (next_ < in_.size())
+      if (const T* value = std::get_if<T>(&in_[next_])) v = *value;
+    ++next_;
+  }
+  const std::vector<FieldValue>& in_;
+  size_t next_ = 0;
+};
+
+// Points every handle that named something inside the original at the matching copy.
+class RefRewriter final : public RefOnlyVisitor {
+ public:
+  explicit RefRewriter(const std::unordered_map<const Object*, Object*>& map) : map_(map) {}
+  void Field(const char*, RefBase& v) override {
+    if (Object* target = v.object()) {
+      auto it = map_.find(target);
+      if (it != map_.end()) v.AssignObject(it->second);
+    }
+  }
+  using RefOnlyVisitor::Field;
+
+ private:
+  const std::unordered_map<const Object*, Object*>& map_;
+};
+
+}  // namespace
+
+World::World() : previous_(g_current) {
+  objects_.reserve(1024);
+  updateList_.reserve(1024);
+  MakeCurrent();
+}
+
+World::~World() {
+  // Tear down without callbacks: the game is over for this world.
+  for (auto& go : objects_) {
+    for (auto& c : go->components_) c->MarkDead();
+    go->MarkDead();
+  }
+  roots_.clear();
+  objects_.clear();
+  systems_.clear();
+  if (g_current == this) {
+    g_current = previous_;
+    RoutineScheduler::SetCurrent(previous_ ? &previous_->routines_ : nullptr);
+  }
+}
+
+World* World::Current() { return g_current; }
+
+void World::MakeCurrent() {
+  g_current = this;
+  RoutineScheduler::SetCurrent(&routines_);
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::CreateDetached(std::string name) {
+  auto go = std::unique_ptr<GameObject>(new GameObject(this, std::move(name)));
+  GameObject* raw = go.get();
+  raw->worldSlot_ = objects_.size();
+  objects_.push_back(std::move(go));
+  raw->AddComponent<Transform>();
+  return raw;
+}
+
+GameObject* World::CreateObject(std::string name, Transform* parent) {
+  GameObject* go = CreateDetached(std::move(name));
+  Attach(go, parent);
+  return go;
+}
+
+void World::Attach(GameObject* go, Transform* parent) {
+  Transform* t = go->transform_;
+  if (t->parent_) {
+    std::erase(t->parent_->children_, t);
+  } else if (go->attached_) {
+    std::erase(roots_, go);
+  }
+  t->parent_ = parent;
+  if (parent) {
+    parent->children_.push_back(t);
+    go->attached_ = false;
+  } else {
+    roots_.push_back(go);
+    go->attached_ = true;
+  }
+  UpdateActiveState(go, parent ? parent->gameObject()->activeInHierarchy_ : true);
+}
+
+void World::OnActiveChanged(GameObject* go) {
+  Transform* parent = go->transform_->parent_;
+  UpdateActiveState(go, parent ? parent->gameObject()->activeInHierarchy_ : go->attached_);
+}
+
+void World::UpdateActiveState(GameObject* go, bool parentActive) {
+  const bool now = parentActive && go->activeSelf_ && !go->destroyQueued_;
+  if (now == go->activeInHierarchy_) return;
+  go->activeInHierarchy_ = now;
+  auto& comps = go->components_;
+  if (now) {
+    // Awake and OnEnable per component; a callback that deactivates the object stops the walk.
+    for (size_t i = 0; i < comps.size() && go->activeInHierarchy_; ++i) {
+      Component* c = comps[i].get();
+      if (!c->awoken_) Wake(c);
+      if (go->activeInHierarchy_ && c->IsEnabledSelf() && !c->live_) GoLive(c);
+    }
+  } else {
+    for (size_t i = 0; i < comps.size(); ++i) {
+      Component* c = comps[i].get();
+      if (c->live_) GoDormant(c);
+      if (auto* b = dynamic_cast<Behaviour*>(c)) routines_.StopAll(b);
+    }
+  }
+  auto& children = go->transform_->children_;
+  for (size_t i = 0; i < children.size(); ++i) UpdateActiveState(children[i]->gameObject(), go->activeInHierarchy_);
+}
+
+void World::Wake(Component* c) {
+  c->awoken_ = true;
+  if (IsBehaviour(c)) {
+    c->updateSlot_ = static_cast<int>(updateList_.size());
+    updateList_.push_back(c);
+  }
+  c->Awake();
+}
+
+void World::GoLive(Component* c) {
+  c->live_ = true;
+  c->OnEnable();
+  if (c->live_ && !c->started_ && !c->startQueued_ && c->updateSlot_ >= 0) {
+    c->startQueued_ = true;
+    pendingStart_.push_back(c);
+  }
+}
+
+void World::GoDormant(Component* c) {
+  c->live_ = false;
+  c->OnDisable();
+}
+
+void World::OnComponentAdded(GameObject* go, Component* c) {
+  if (!go->activeInHierarchy_) return;
+  Wake(c);
+  if (go->activeInHierarchy_ && c->IsEnabledSelf() && !c->live_) GoLive(c);
+}
+
+void World::OnEnabledChanged(Behaviour* b) {
+  if (!b->gameObject()->activeInHierarchy_ || !b->awoken_) return;
+  if (b->enabled() && !b->live_) GoLive(b);
+  else if (!b->enabled() && b->live_) GoDormant(b);
+}
+
+GameObject* World::CopyHierarchy(const GameObject* original, std::vector<std::pair<const Object*, Object*>>& map) {
+  GameObject* copy = CreateDetached(original->name_);
+  copy->tag_ = original->tag_;
+  copy->layer_ = original->layer_;
+  copy->activeSelf_ = original->activeSelf_;
+  map.emplace_back(original, copy);
+  std::vector<FieldValue> values;
+  for (const auto& c : original->components_) {
+    Component* target = nullptr;
+    if (c.get() == original->transform_) {
+      target = copy->transform_;
+    } else {
+      target = copy->AddComponentInstance(c->NewEmpty());
+    }
+    values.clear();
+    FieldRecorder recorder(values);
+    c->Visit(recorder);
+    FieldWriter writer(values);
+    target->Visit(writer);
+    map.emplace_back(c.get(), target);
+  }
+  for (Transform* child : original->transform_->children_) {
+    GameObject* childCopy = CopyHierarchy(child->gameObject(), map);
+    childCopy->transform_->parent_ = copy->transform_;
+    copy->transform_->children_.push_back(childCopy->transform_);
+  }
+  return copy;
+}
+
+GameObject* World::InstantiateDetached(const GameObject* original) {
+  if (!original) return nullptr;
+  std::vector<std::pair<const Object*, Object*>> pairs;
+  GameObject* copy = CopyHierarchy(original, pairs);
+  std::unordered_map<const Object*, Object*> map(pairs.begin(), pairs.end());
+  RefRewriter rewriter(map);
+  for (auto& [from, to] : pairs)
+    if (auto* c = dynamic_cast<Component*>(to)) c->Visit(rewriter);
+  return copy;
+}
+
+GameObject* World::Instantiate(const GameObject* original, Transform* parent) {
+  GameObject* copy = InstantiateDetached(original);
+  if (!copy) return nullptr;
+  copy->name_ += "(Clone)";
+  Attach(copy, parent);
+  return copy;
+}
+
+GameObject* World::Find(std::string_view nameOrPath) const {
+  if (nameOrPath.starts_with('/')) nameOrPath.remove_prefix(1);
+  const size_t slash = nameOrPath.find('/');
+  if (slash != std::string_view::npos) {
+    const std::string_view rootName = nameOrPath.substr(0, slash);
+    for (GameObject* root : roots_) {
+      if (root->name_ != rootName) continue;
+      if (Transform* t = root->transform_->Find(nameOrPath.substr(slash + 1)); t && t->gameObject()->activeInHierarchy_)
+        return t->gameObject();
+    }
+    return nullptr;
+  }
+  for (const auto& go : objects_)
+    if (go->activeInHierarchy_ && go->name_ == nameOrPath) return go.get();
+  return nullptr;
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::Destroy(Object* target, float delay) {
+  if (!target || !target->IsAlive()) return;
+  if (delay > 0) {
+    target->lifetime()->Retain();
+    delayedDestroys_.push_back({target, target->lifetime(), time_.time + delay});
+    return;
+  }
+  if (auto* go = dynamic_cast<GameObject*>(target)) {
+    if (go->destroyQueued_) return;
+    go->destroyQueued_ = true;
+  } else if (auto* c = dynamic_cast<Component*>(target)) {
+    if (c->destroyQueued_) return;
+    c->destroyQueued_ = true;
+  }
+  target->lifetime()->Retain();
+  destroyQueue_.push_back(target);
+}
+
+void World::RunDelayedDestroys() {
+  for (size_t i = 0; i < delayedDestroys_.size(); ++i) {
+    DelayedDestroy& d = delayedDestroys_[i];
+    if (d.life && d.due <= time_.time) {
+      if (d.life->alive) Destroy(d.target);
+      d.life->Release();
+      d.life = nullptr;
+    }
+  }
+  std::erase_if(delayedDestroys_, [](const DelayedDestroy& d) { return d.life == nullptr; });
+}
+
+void World::FlushDestroyQueue() {
+  // OnDestroy may destroy more; those go in the same flush.
+  for (size_t i = 0; i < destroyQueue_.size(); ++i) {
+    Object* target = destroyQueue_[i];
+    Lifetime* life = target->lifetime();
+    if (life->alive) DestroyImmediate(target);
+    life->Release();
+  }
+  destroyQueue_.clear();
+  CompactUpdateList();
+}
+
+void World::DestroyImmediate(Object* target) {
+  if (!target || !target->IsAlive()) return;
+  if (auto* go = dynamic_cast<GameObject*>(target)) {
+    DestroyObjectNow(go);
+  } else if (auto* c = dynamic_cast<Component*>(target)) {
+    if (c == c->gameObject()->transform_) {
+      LogWarning("a Transform cannot be destroyed on its own: destroy '" + c->gameObject()->name() + "' instead");
+      return;
+    }
+    DestroyComponentNow(c);
+  }
+}
+
+namespace {
+void MarkSubtree(GameObject* go, std::vector<GameObject*>& out) {
+  out.push_back(go);
+  for (Transform* child : go->transform()->children()) MarkSubtree(child->gameObject(), out);
+}
+}  // namespace
+
+void World::DestroyObjectNow(GameObject* go) {
+  std::vector<GameObject*> subtree;
+  MarkSubtree(go, subtree);
+  for (GameObject* g : subtree) g->destroyQueued_ = true;
+  UpdateActiveState(go, false);  // OnDisable through the subtree; routines stop
+  for (GameObject* g : subtree) {
+    for (auto& c : g->components_) {
+      if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+        routines_.StopAll(b);
+        routines_.CancelInvoke(b);
+      }
+      if (c->awoken_) c->OnDestroy();
+    }
+  }
+  // Unlink from the hierarchy, then free children before parents.
+  Transform* t = go->transform_;
+  if (t->parent_)
+    std::erase(t->parent_->children_, t);
+  else if (go->attached_)
+    std::erase(roots_, go);
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) Unregister(*it);
+}
+
+void World::Unregister(GameObject* go) {
+  for (auto& c : go->components_) {
+    if (c->updateSlot_ >= 0) {
+      updateList_[static_cast<size_t>(c->updateSlot_)] = nullptr;
+      ++updateListHoles_;
+    }
+    if (c->startQueued_) std::erase(pendingStart_, c.get());
+    c->MarkDead();
+  }
+  go->MarkDead();
+  const size_t slot = go->worldSlot_;
+  std::unique_ptr<GameObject> owned = std::move(objects_[slot]);
+  if (slot + 1 != objects_.size()) {
+    objects_[slot] = std::move(objects_.back());
+    objects_[slot]->worldSlot_ = slot;
+  }
+  objects_.pop_back();
+}
+
+void World::DestroyComponentNow(Component* c) {
+  if (c->live_) GoDormant(c);
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    routines_.StopAll(b);
+    routines_.CancelInvoke(b);
+  }
+  if (c->awoken_) c->OnDestroy();
+  if (c->updateSlot_ >= 0) {
+    updateList_[static_cast<size_t>(c->updateSlot_)] = nullptr;
+    ++updateListHoles_;
+  }
+  if (c->startQueued_) std::erase(pendingStart_, c);
+  c->MarkDead();
+  std::erase_if(c->gameObject()->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+}
+
+void World::CompactUpdateList() {
+  if (updateListHoles_ == 0) return;
+  size_t out = 0;
+  for (Component* c : updateList_) {
+    if (!c) continue;
+    c->updateSlot_ = static_cast<int>(out);
+    updateList_[out++] = c;
+  }
+  updateList_.resize(out);
+  updateListHoles_ = 0;
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::AddSystemInstance(std::unique_ptr<WorldSystem> system) {
+  systems_.push_back(std::move(system));
+  std::stable_sort(systems_.begin(), systems_.end(),
+                   [](const auto& a, const auto& b) { return a->order() < b->order(); });
+}
+
+void World::RunPendingStarts() {
+  while (!pendingStart_.empty()) {
+    startBatch_.swap(pendingStart_);
+    for (size_t i = 0; i < startBatch_.size(); ++i) {
+      Component* c = startBatch_[i];
+      if (!c) continue;
+      c->startQueued_ = false;
+      if (c->live_ && !c->started_) {
+        c->started_ = true;
+        c->Start();
+      }
+    }
+    startBatch_.clear();
+  }
+}
+
+template <class Fn>
+void World::ForEachLiveBehaviour(Fn&& fn) {
+  // Behaviours woken during the pass are not called until they have started.
+  const size_t count = updateList_.size();
+  for (size_t i = 0; i < count; ++i) {
+    Component* c = updateList_[i];
+    if (c && c->live_ && c->started_) fn(c);
+  }
+}
+
+void World::FixedSteps(float scaledDelta) {
+  fixedAccumulator_ += scaledDelta;
+  const float step = time_.fixedDeltaTime;
+  // A long frame is clamped to maximumDeltaTime already; this bounds the catch-up further.
+  const int maxSteps = static_cast<int>(time_.maximumDeltaTime / step) + 1;
+  int steps = 0;
+  while (fixedAccumulator_ >= step - 1e-6 && steps < maxSteps) {
+    fixedAccumulator_ -= step;
+    ++steps;
+    time_.fixedTime += step;
+    time_.inFixedStep = true;
+    ForEachLiveBehaviour([](Component* c) { c->FixedUpdate(); });
+    for (auto& s : systems_) s->FixedStep(step);
+    time_.inFixedStep = false;
+    routines_.ResumeAfterFixedStep();
+    RunPendingStarts();
+  }
+  if (steps == maxSteps && fixedAccumulator_ > step) fixedAccumulator_ = 0;
+}
+
+void World::Frame(float deltaSeconds) {
+  MakeCurrent();
+  time_.frameCount++;
+  time_.unscaledDeltaTime = deltaSeconds;
+  time_.unscaledTime += deltaSeconds;
+  const float scaledDelta = std::min(deltaSeconds, time_.maximumDeltaTime) * time_.timeScale;
+  routines_.SetClock(time_.time, time_.unscaledTime, time_.frameCount);
+
+  for (auto& s : systems_) s->BeginFrame();
+  RunPendingStarts();
+  FixedSteps(scaledDelta);
+
+  time_.time += scaledDelta;
+  time_.deltaTime = scaledDelta;
+  routines_.SetClock(time_.time, time_.unscaledTime, time_.frameCount);
+  RunPendingStarts();
+  ForEachLiveBehaviour([](Component* c) { c->Update(); });
+  routines_.RunInvokes();
+  routines_.ResumeAfterUpdate();
+  RunDelayedDestroys();
+  for (auto& s : systems_) s->AfterUpdate(scaledDelta);
+  ForEachLiveBehaviour([](Component* c) { c->LateUpdate(); });
+  for (auto& s : systems_) s->Render();
+  routines_.ResumeEndOfFrame();
+  FlushDestroyQueue();
+}
+
+void World::SetApplicationFocus(bool focused) {
+  ForEachLiveBehaviour([focused](Component* c) {
+    c->OnApplicationFocus(focused);
+    c->OnApplicationPause(!focused);
+  });
+}
+
+// ---------------------------------------------------------------- shorthands
+
+GameObject* Instantiate(const GameObject* original, Transform* parent) {
+  return World::Current()->Instantiate(original, parent);
+}
+
+void Destroy(Object* target, float delay) { World::Current()->Destroy(target, delay); }
+
+}  // namespace engine
