@@ -1,0 +1,31 @@
+#pragma once
+// The running application as the game sees it: quitting, version and identity, where it may
+// write, and opening links.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Application {
+ public:
+  // Asks the frame loop to stop after the current frame; the loop polls IsQuitRequested.
+  static void Quit();
+  static bool IsQuitRequested();
+  // Withdraws a quit request (a new session in the same process, tests).
+  static void CancelQuit();
+
+  // The game's version text, "major.minor.patch", from the build.
+  static std::string_view version();
+
+  // The package identifier ("com.parabola.game"), from the settings.
+  static std::string identifier();
+
+  // The user's data folder (see UserDataDir), created if missing.
+  static std::filesystem::path persistentDataPath();
+
+  // Opens a link in the system's handler; see OpenURL for what is accepted.
+  static bool OpenURL(std::string_view url);
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "engine/platform/content_dir.h"
+
+#include <cstdlib>
+
+namespace engine {
+namespace {
+
+std::filesystem::path& Override() {
+  static std::filesystem::path dir;
+  return dir;
+}
+
+}  // namespace
+
+std::filesystem::path ContentDir() {
+  if (!Override().empty()) return Override();
+  if (const char* env = std::getenv("PARABOLA_CONTENT_DIR"); env != nullptr && *env != '\0') return env;
+  return PARABOLA_DEFAULT_CONTENT_DIR;
+}
+
+void SetContentDir(const std::filesystem::path& dir) { Override() = dir; }
+
+}  // namespace engine

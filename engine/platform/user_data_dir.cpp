@@ -1,0 +1,50 @@
+#include "engine/platform/user_data_dir.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <set>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+std::filesystem::path& Override() {
+  static std::filesystem::path dir;
+  return dir;
+}
+
+std::filesystem::path HomeDir() {
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') return home;
+  if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) return pw->pw_dir;
+  return "/tmp";
+}
+
+std::filesystem::path DefaultDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+    return std::filesystem::path(xdg) / "parabola";
+  }
+  return HomeDir() / ".local" / "share" / "parabola";
+}
+
+}  // namespace
+
+std::filesystem::path UserDataDir() {
+  const std::filesystem::path dir = Override().empty() ? DefaultDir() : Override();
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) {
+    static std::set<std::filesystem::path> reported;
+    if (reported.insert(dir).second) {
+      LogError("cannot create the data folder " + dir.string() + ": " + ec.message());
+    }
+  }
+  return dir;
+}
+
+void SetUserDataDir(const std::filesystem::path& dir) { Override() = dir; }
+
+}  // namespace engine
