@@ -27,7 +27,8 @@ function(parabola_folder_tests prefix dir)
       PARABOLA_TEST_DATA_DIR="${d}/testdata" PARABOLA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
     set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+      # One value per property: test discovery splits a list value into separate arguments.
+      PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=offscreen ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy)
   endforeach()
 endfunction()
 

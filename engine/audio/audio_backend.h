@@ -46,6 +46,8 @@ class AudioBackend {
   virtual bool IsHalted(AudioSourceId source) const = 0;
   // Seconds into the source's own sound.
   virtual double Position(AudioSourceId source) const = 0;
+  // One-shots of the source still sounding.
+  virtual size_t OneShotCount(AudioSourceId source) const = 0;
   // The source is gone: its sounds stop and its state is dropped.
   virtual void Release(AudioSourceId source) = 0;
   // Real time passing, for backends that keep their own clock.

@@ -6,11 +6,12 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/platform/content_dir.h"
 
 namespace engine {
 namespace {
 
-std::filesystem::path DefaultSoundsDir() { return std::filesystem::path(PARABOLA_DEFAULT_CONTENT_DIR) / "sounds"; }
+std::filesystem::path DefaultSoundsDir() { return ContentDir() / "sounds"; }
 
 }  // namespace
 

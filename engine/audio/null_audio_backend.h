@@ -24,13 +24,12 @@ class NullAudioBackend final : public AudioBackend {
   bool IsPlaying(AudioSourceId source) const override;
   bool IsHalted(AudioSourceId source) const override;
   double Position(AudioSourceId source) const override;
+  size_t OneShotCount(AudioSourceId source) const override;
   void Release(AudioSourceId source) override;
   void Advance(double seconds) override;
 
   const std::vector<AudioEvent>& events() const { return events_; }
   void ClearEvents() { events_.clear(); }
-  // One-shots of the source still sounding.
-  size_t OneShotCount(AudioSourceId source) const;
 
  private:
   struct Voice {
