@@ -460,7 +460,8 @@ void World::ForEachLiveBehaviour(Fn&& fn) {
 void World::FixedSteps(float scaledDelta) {
   fixedAccumulator_ += scaledDelta;
   const float step = time_.fixedDeltaTime;
-  // A long frame is clamped to maximumDeltaTime already; this bounds the catch-up further.
+  // The scaled delta is at most maximumDeltaTime, so the catch-up after a long frame is bounded
+  // by this many steps and the accumulator never keeps more than one step.
   const int maxSteps = static_cast<int>(time_.maximumDeltaTime / step) + 1;
   int steps = 0;
   while (fixedAccumulator_ >= step - 1e-6 && steps < maxSteps) {
@@ -474,7 +475,6 @@ void World::FixedSteps(float scaledDelta) {
     routines_.ResumeAfterFixedStep();
     RunPendingStarts();
   }
-  if (steps == maxSteps && fixedAccumulator_ > step) fixedAccumulator_ = 0;
 }
 
 void World::Frame(float deltaSeconds) {
@@ -482,7 +482,9 @@ void World::Frame(float deltaSeconds) {
   time_.frameCount++;
   time_.unscaledDeltaTime = deltaSeconds;
   time_.unscaledTime += deltaSeconds;
-  const float scaledDelta = std::min(deltaSeconds, time_.maximumDeltaTime) * time_.timeScale;
+  // maximumDeltaTime bounds the scaled step, so a long frame at a high time scale cannot push
+  // game time ahead of the physics steps.
+  const float scaledDelta = std::min(deltaSeconds * time_.timeScale, time_.maximumDeltaTime);
   routines_.SetClock(time_.time, time_.unscaledTime, time_.frameCount);
 
   for (auto& s : systems_) s->BeginFrame();
