@@ -235,8 +235,9 @@ void RoutineScheduler::RunInvokes() {
   for (size_t i = 0; i < count; ++i) {
     if (invokes_[i].cancelled || invokes_[i].due > scaledTime_) continue;
     Behaviour* owner = invokes_[i].owner;
-    // Copy the name: the call may add invokes and move the list.
-    const std::string method = invokes_[i].method;
+    // Copy the name (into a buffer that keeps its storage): the call may add invokes and move the list.
+    callName_.assign(invokes_[i].method);
+    const std::string& method = callName_;
     if (invokes_[i].repeatRate < 0)
       invokes_[i].cancelled = true;
     else

@@ -96,6 +96,7 @@ class RoutineScheduler {
 
   std::vector<std::unique_ptr<RoutineRecord>> records_;
   std::vector<PendingInvoke> invokes_;
+  std::string callName_;  // the method being invoked
   uint64_t nextId_ = 1;
   uint64_t pass_ = 0;
   double scaledTime_ = 0;
