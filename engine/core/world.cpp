@@ -1,7 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <functional>
 #include <variant>
 
 #include "engine/core/behaviour.h"
@@ -80,20 +80,24 @@ class FieldWriter final : public FieldVisitor {
   size_t next_ = 0;
 };
 
+using CopyPair = std::pair<const Object*, Object*>;
+
 // Points every handle that named something inside the original at the matching copy.
+// `copies` is sorted by original.
 class RefRewriter final : public RefOnlyVisitor {
  public:
-  explicit RefRewriter(const std::unordered_map<const Object*, Object*>& map) : map_(map) {}
+  explicit RefRewriter(const std::vector<CopyPair>& copies) : copies_(copies) {}
   void Field(const char*, RefBase& v) override {
-    if (Object* target = v.object()) {
-      auto it = map_.find(target);
-      if (it != map_.end()) v.AssignObject(it->second);
-    }
+    const Object* target = v.object();
+    if (!target) return;
+    auto it = std::lower_bound(copies_.begin(), copies_.end(), target,
+                               [](const CopyPair& pair, const Object* key) { return std::less<const Object*>()(pair.first, key); });
+    if (it != copies_.end() && it->first == target) v.AssignObject(it->second);
   }
   using RefOnlyVisitor::Field;
 
  private:
-  const std::unordered_map<const Object*, Object*>& map_;
+  const std::vector<CopyPair>& copies_;
 };
 
 }  // namespace
@@ -255,10 +259,12 @@ GameObject* World::CopyHierarchy(const GameObject* original, std::vector<std::pa
 
 GameObject* World::InstantiateDetached(const GameObject* original) {
   if (!original) return nullptr;
-  std::vector<std::pair<const Object*, Object*>> pairs;
+  std::vector<CopyPair> pairs;
   GameObject* copy = CopyHierarchy(original, pairs);
-  std::unordered_map<const Object*, Object*> map(pairs.begin(), pairs.end());
-  RefRewriter rewriter(map);
+  std::sort(pairs.begin(), pairs.end(), [](const CopyPair& a, const CopyPair& b) {
+    return std::less<const Object*>()(a.first, b.first);
+  });
+  RefRewriter rewriter(pairs);
   for (auto& [from, to] : pairs)
     if (auto* c = dynamic_cast<Component*>(to)) c->Visit(rewriter);
   return copy;
