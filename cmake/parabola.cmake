@@ -1,9 +1,10 @@
 # Helpers shared by every folder's CMakeLists.
 
-# Sources of a folder tree, without its tests.
+# Sources of a folder tree, without its tests and their helpers (test_*.cpp).
 function(parabola_sources out dir)
   file(GLOB_RECURSE all CONFIGURE_DEPENDS ${dir}/*.cpp)
   list(FILTER all EXCLUDE REGEX "_test\\.cpp$")
+  list(FILTER all EXCLUDE REGEX "/test_[^/]*\\.cpp$")
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 

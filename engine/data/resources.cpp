@@ -1,0 +1,47 @@
+#include "engine/data/resources.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/data/content_files.h"
+#include "engine/data/document_cache.h"
+#include "engine/data/load_report.h"
+#include "engine/data/object_reader.h"
+#include "engine/data/template_cache.h"
+
+namespace engine {
+
+GameObject* Resources::Load(std::string_view path) { return LoadTemplate("levels", path); }
+
+GameObject* Resources::LoadPrefab(std::string_view path) { return LoadTemplate("prefabs", path); }
+
+void Resources::UnloadAll() {
+  DocumentCache::Clear();
+  if (World* world = World::Current())
+    if (auto* templates = world->GetSystem<TemplateCache>()) templates->Clear();
+}
+
+GameObject* Resources::LoadTemplate(std::string_view folder, std::string_view path) {
+  World* world = World::Current();
+  if (!world) {
+    LogError("Resources: no world to load '" + std::string(path) + "' into");
+    return nullptr;
+  }
+  const std::filesystem::path file = ResourceFile(folder, path);
+  if (file.empty()) {
+    LogError("Resources: '" + std::string(path) + "' is not a resource name (a path below content/" +
+             std::string(folder) + ", without \"..\")");
+    return nullptr;
+  }
+  auto* templates = world->GetSystem<TemplateCache>();
+  if (!templates) templates = world->AddSystem<TemplateCache>(*world);
+  if (GameObject* cached = templates->Find(file.string())) return cached;
+  LoadReport report;
+  GameObject* root = nullptr;
+  if (std::shared_ptr<const ContentDocument> document = DocumentCache::Get(file, report))
+    root = ObjectReader(*world, report).ReadTree(*document);
+  report.Publish();
+  if (root) templates->Store(file.string(), root);
+  return root;
+}
+
+}  // namespace engine
