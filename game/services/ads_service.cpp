@@ -1,0 +1,23 @@
+#include "game/services/ads_service.h"
+
+#include <utility>
+
+namespace game {
+namespace {
+
+std::unique_ptr<AdsService>& Current() {
+  static std::unique_ptr<AdsService> service;
+  return service;
+}
+
+}  // namespace
+
+AdsService* AdsService::Instance() { return Current().get(); }
+
+std::unique_ptr<AdsService> AdsService::SetInstance(std::unique_ptr<AdsService> service) {
+  return std::exchange(Current(), std::move(service));
+}
+
+std::string AdsService::ModeName(MODE mode) { return "MODE" + std::to_string(static_cast<int>(mode) + 1); }
+
+}  // namespace game
