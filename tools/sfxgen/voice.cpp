@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "biquad.h"
+#include "dynamics.h"
 #include "oscillator.h"
 
 namespace sfxgen {
@@ -39,7 +40,9 @@ Sound Speak(int rate, const Syllable& s, Rng& rng) {
   MixAt(voiced, GlottalSource(rate, s.seconds, s, rng), s.breathOnset);
 
   const double attack = 0.025, release = std::min(0.08, s.seconds * 0.4);
-  Sound out = Silence(rate, total);
+  // The resonances ring on after the voice stops; cutting them off would click.
+  constexpr double kRingOut = 0.04;
+  Sound out = Silence(rate, total + kRingOut);
   std::array<Biquad, 3> formants;
   const std::array<double, 3> bandwidths = {90, 110, 160};
   const std::array<double, 3> gains = {1.0, 0.55, 0.28};
@@ -59,12 +62,14 @@ Sound Speak(int rate, const Syllable& s, Rng& rng) {
     // Breath: rises through the onset, dies as the voice takes over, and stays as a little air.
     double breath = s.breathiness * voicing;
     if (s.breathOnset > 0.0 && tv < 0.05) breath += 0.6 * std::min(1.0, t / (0.5 * s.breathOnset)) * std::clamp(1.0 - tv / 0.05, 0.0, 1.0);
-    tilt = (1.0 - tiltCoef) * voiced.samples[i] + tiltCoef * tilt;
+    const double glottal = i < voiced.samples.size() ? voiced.samples[i] : 0.0;
+    tilt = (1.0 - tiltCoef) * glottal + tiltCoef * tilt;
     const double source = 3.0 * tilt * voicing + breath * rng.Signed();
     double y = 0.0;
     for (int k = 0; k < 3; ++k) y += gains[k] * formants[k].Process(source);
     out.samples[i] = static_cast<float>(y);
   }
+  EndSmoothly(out);
   return out;
 }
 
