@@ -16,6 +16,7 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/data/resources.h"
 #include "engine/platform/random.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/media/clip_name_collector.h"
@@ -379,6 +380,34 @@ TEST_F(SoundManagerTest, DefaultClipsAreExactlyTheShippedSet) {
     for (const auto& file : clip.at("files")) shipped.insert(std::filesystem::path(file.get<std::string>()).stem().string());
   EXPECT_EQ(used, shipped);
   EXPECT_EQ(collector.names().size(), used.size()) << "two fields play the same file";
+}
+
+TEST(SoundManagerPrefab, PlaysTheMusicOnItsMusicChannelAndEffectsOnTheOther) {
+  engine::PlayerPrefs::OpenInMemory();
+  std::vector<std::string> messages;
+  const engine::LogSink previous = engine::SetLogSink([&](engine::LogLevel, std::string_view m) { messages.emplace_back(m); });
+  {
+    auto backend = std::make_shared<engine::NullAudioBackend>();
+    engine::World world;
+    world.AddSystem<engine::AudioSystem>(backend, kSounds);
+    engine::GameObject* prefab = engine::Resources::LoadPrefab("SoundManager");
+    ASSERT_NE(prefab, nullptr);
+    world.Instantiate(prefab);
+    world.Frame(0.1f);
+    SoundManager* manager = SoundManager::Instance;
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->sound.get(), nullptr);
+    ASSERT_NE(manager->sfx.get(), nullptr);
+    EXPECT_EQ(manager->sound->output(), engine::AudioBus::Music);
+    manager->Coin();
+    std::vector<std::string> events;
+    for (const AudioEvent& e : backend->events()) events.push_back(e.ToString());
+    EXPECT_EQ(events, (std::vector<std::string>{"play bg_music volume 1 loop", "one-shot coin volume 1"}));
+    engine::Resources::UnloadAll();
+  }
+  engine::SetLogSink(previous);
+  engine::PlayerPrefs::Close();
+  EXPECT_TRUE(messages.empty()) << messages.front();
 }
 
 }  // namespace
