@@ -1,0 +1,81 @@
+#include "engine/backends/null/null_render_device.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace engine {
+namespace {
+// The size an SVG would have if the null device could read it: every file is 100 × 100 pixels.
+constexpr int kNullSvgSize = 100;
+}  // namespace
+
+TextureId NullRenderDevice::NewTexture(int width, int height) {
+  const TextureId id = nextTexture_++;
+  textures_[id] = {id, width, height};
+  return id;
+}
+
+std::optional<TextureInfo> NullRenderDevice::LoadSvg(const std::string& path, float scale, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = "no such file";
+    return std::nullopt;
+  }
+  const int side = std::max(1, static_cast<int>(std::lround(kNullSvgSize * scale)));
+  return textures_[NewTexture(side, side)];
+}
+
+TextureId NullRenderDevice::CreateTexture(int width, int height, std::span<const std::uint32_t>) {
+  return NewTexture(width, height);
+}
+
+TextureId NullRenderDevice::CreateRenderTarget(int width, int height) { return NewTexture(width, height); }
+
+void NullRenderDevice::DestroyTexture(TextureId texture) { textures_.erase(texture); }
+
+FontId NullRenderDevice::OpenFont(const std::string& path, std::string& error) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    error = "no such file";
+    return 0;
+  }
+  return nextFont_++;
+}
+
+bool NullRenderDevice::HasGlyph(FontId font, char32_t codepoint) {
+  return font != 0 && codepoint <= kLastCoveredCodepoint;
+}
+
+FontMetrics NullRenderDevice::Metrics(FontId, int pixelSize) {
+  const float size = static_cast<float>(pixelSize);
+  return {size * 0.8f, size * 0.2f, size};
+}
+
+bool NullRenderDevice::RenderGlyph(FontId font, int pixelSize, char32_t codepoint, GlyphImage& out) {
+  if (!HasGlyph(font, codepoint)) return false;
+  const int half = std::max(1, pixelSize / 2);
+  out.width = codepoint == U' ' ? 0 : half;
+  out.height = codepoint == U' ' ? 0 : static_cast<int>(pixelSize * 0.7f);
+  out.bearingX = 0;
+  out.bearingY = out.height;
+  out.advance = static_cast<float>(half);
+  out.coverage.assign(static_cast<size_t>(out.width) * out.height, 255);
+  return true;
+}
+
+void NullRenderDevice::Clear(const Color& color) { lastClear_ = color; }
+
+void NullRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                                     std::span<const std::int32_t> indices) {
+  ++drawCount_;
+  if (!recording_) return;
+  draws_.push_back({texture, target_, clip_, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
+}
+
+bool NullRenderDevice::SavePng(const std::string&, std::string& error) {
+  error = "the null renderer keeps no pixels";
+  return false;
+}
+
+}  // namespace engine

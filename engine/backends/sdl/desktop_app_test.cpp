@@ -1,0 +1,97 @@
+#include "engine/backends/sdl/desktop_app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace engine {
+namespace {
+
+struct Pixel {
+  int r, g, b;
+};
+
+Pixel ReadPixel(const std::string& png, int x, int y) {
+  SDL_Surface* loaded = IMG_Load(png.c_str());
+  EXPECT_NE(loaded, nullptr) << IMG_GetError();
+  if (!loaded) return {-1, -1, -1};
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
+  Pixel out{p[0], p[1], p[2]};
+  SDL_FreeSurface(s);
+  return out;
+}
+
+void AddSprite(const std::string& sprite, glm::vec3 at) {
+  GameObject* go = GameObject::Create(sprite);
+  go->transform()->SetPosition(at);
+  go->AddComponent<SpriteRenderer>()->sprite = sprite;
+}
+
+class HeadlessRun : public ::testing::Test {
+ protected:
+  HeadlessRun() {
+    options.headless = true;
+    options.frames = 2;
+    options.headlessSize = {540, 960};
+    options.spriteDir = PARABOLA_TEST_DATA_DIR;
+    options.screenshot = (dir / "shot.png").string();
+    std::filesystem::create_directories(dir);
+  }
+  ~HeadlessRun() override { std::filesystem::remove_all(dir); }
+
+  // One folder per test: ctest runs the tests of this program side by side.
+  std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                              (std::string("parabola_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  DesktopOptions options;
+};
+
+TEST_F(HeadlessRun, RendersSpritesAndStandInsToThePng) {
+  int frames = 0;
+  DesktopHooks hooks;
+  hooks.buildScene = [](World&) {
+    GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = Color::FromBytes(0, 0, 255);
+    AddSprite("red", {0, 0, 0});       // 2 × 1 units: 100 × 50 pixels at this size
+    AddSprite("broken", {0, -5, 0});   // one unit magenta box
+  };
+  hooks.beforeFrame = [&frames](World&, int) { ++frames; };
+  ASSERT_EQ(DesktopApp(options).Run(hooks), 0);
+  EXPECT_EQ(frames, 2);
+  const std::string shot = options.screenshot;
+  const Pixel centre = ReadPixel(shot, 270, 480);
+  EXPECT_GT(centre.r, 200);
+  EXPECT_LT(centre.b, 50);
+  const Pixel sky = ReadPixel(shot, 10, 10);
+  EXPECT_GT(sky.b, 200);
+  EXPECT_LT(sky.r, 50);
+  const Pixel standIn = ReadPixel(shot, 270, 480 + 5 * 50);  // 5 units below, 50 pixels a unit
+  EXPECT_GT(standIn.r, 200);
+  EXPECT_GT(standIn.b, 200);
+  EXPECT_LT(standIn.g, 50);
+}
+
+TEST_F(HeadlessRun, UnwritableScreenshotFailsWithAMessage) {
+  options.screenshot = (dir / "missing-folder" / "shot.png").string();
+  std::vector<std::string> errors;
+  LogSink previous = SetLogSink([&errors](LogLevel level, std::string_view m) {
+    if (level == LogLevel::Error) errors.emplace_back(m);
+  });
+  const int status = DesktopApp(options).Run({});
+  SetLogSink(previous);
+  EXPECT_EQ(status, 1);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("missing-folder"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine

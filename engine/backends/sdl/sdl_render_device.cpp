@@ -1,0 +1,270 @@
+#include "engine/backends/sdl/sdl_render_device.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDefaultFontSize = 32;
+
+std::string SdlError() { return SDL_GetError(); }
+
+SDL_Surface* LoadSvgSurface(const std::string& path, float scale, std::string& error) {
+  // The file's own size first, then the raster at the size wanted.
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  if (!rw) {
+    error = SdlError();
+    return nullptr;
+  }
+  SDL_Surface* native = IMG_LoadSVG_RW(rw);
+  if (!native || native->w <= 0 || native->h <= 0) {
+    error = native ? "the SVG has no size" : "not a readable SVG: " + SdlError();
+    if (native) SDL_FreeSurface(native);
+    SDL_RWclose(rw);
+    return nullptr;
+  }
+  const int width = std::max(1, static_cast<int>(std::lround(native->w * scale)));
+  const int height = std::max(1, static_cast<int>(std::lround(native->h * scale)));
+  SDL_FreeSurface(native);
+  SDL_RWseek(rw, 0, RW_SEEK_SET);
+  SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_RWclose(rw);
+  if (!sized) error = "not a readable SVG: " + SdlError();
+  return sized;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, std::string& error) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer) {
+    error = SdlError();
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, nullptr));
+}
+
+std::unique_ptr<SdlRenderDevice> SdlRenderDevice::Offscreen(int width, int height, std::string& error) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    error = SdlError();
+    return nullptr;
+  }
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  if (!renderer) {
+    error = SdlError();
+    SDL_FreeSurface(surface);
+    return nullptr;
+  }
+  return std::unique_ptr<SdlRenderDevice>(new SdlRenderDevice(renderer, surface));
+}
+
+SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
+    : renderer_(renderer), surface_(surface) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  ttfStarted_ = TTF_Init() == 0;
+}
+
+SdlRenderDevice::~SdlRenderDevice() {
+  for (SDL_Texture* t : textures_)
+    if (t) SDL_DestroyTexture(t);
+  for (const OpenedFont& f : fonts_) TTF_CloseFont(f.font);
+  if (ttfStarted_) TTF_Quit();
+  SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+const char* SdlRenderDevice::rendererName() const {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "unknown";
+}
+
+glm::ivec2 SdlRenderDevice::OutputSize() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return {w, h};
+}
+
+TextureId SdlRenderDevice::Keep(SDL_Texture* texture) {
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  textures_.push_back(texture);
+  return static_cast<TextureId>(textures_.size());
+}
+
+SDL_Texture* SdlRenderDevice::Find(TextureId id) const {
+  return id > 0 && id <= textures_.size() ? textures_[id - 1] : nullptr;
+}
+
+std::optional<TextureInfo> SdlRenderDevice::LoadSvg(const std::string& path, float scale, std::string& error) {
+  SDL_Surface* surface = LoadSvgSurface(path, scale, error);
+  if (!surface) return std::nullopt;
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  const TextureInfo info{0, surface->w, surface->h};
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    error = SdlError();
+    return std::nullopt;
+  }
+  return TextureInfo{Keep(texture), info.width, info.height};
+}
+
+TextureId SdlRenderDevice::CreateTexture(int width, int height, std::span<const std::uint32_t> rgba) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!texture) return 0;
+  if (rgba.size() >= static_cast<size_t>(width) * height)
+    SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
+  return Keep(texture);
+}
+
+void SdlRenderDevice::UpdateTexture(TextureId id, const PixelRect& area, std::span<const std::uint32_t> rgba) {
+  SDL_Texture* texture = Find(id);
+  if (!texture || rgba.size() < static_cast<size_t>(area.width) * area.height) return;
+  const SDL_Rect rect{area.x, area.y, area.width, area.height};
+  SDL_UpdateTexture(texture, &rect, rgba.data(), area.width * 4);
+}
+
+TextureId SdlRenderDevice::CreateRenderTarget(int width, int height) {
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  return texture ? Keep(texture) : 0;
+}
+
+void SdlRenderDevice::DestroyTexture(TextureId id) {
+  if (SDL_Texture* texture = Find(id)) {
+    SDL_DestroyTexture(texture);
+    textures_[id - 1] = nullptr;
+  }
+}
+
+FontId SdlRenderDevice::OpenFont(const std::string& path, std::string& error) {
+  if (!ttfStarted_) {
+    error = "the font library did not start";
+    return 0;
+  }
+  TTF_Font* font = TTF_OpenFont(path.c_str(), kDefaultFontSize);
+  if (!font) {
+    error = TTF_GetError();
+    return 0;
+  }
+  fonts_.push_back({font, kDefaultFontSize});
+  return static_cast<FontId>(fonts_.size());
+}
+
+TTF_Font* SdlRenderDevice::SizedFont(FontId font, int pixelSize) {
+  if (font == 0 || font > fonts_.size()) return nullptr;
+  OpenedFont& f = fonts_[font - 1];
+  pixelSize = std::max(pixelSize, 1);
+  if (f.size != pixelSize && TTF_SetFontSize(f.font, pixelSize) == 0) f.size = pixelSize;
+  return f.font;
+}
+
+bool SdlRenderDevice::HasGlyph(FontId font, char32_t codepoint) {
+  TTF_Font* f = SizedFont(font, font > 0 && font <= fonts_.size() ? fonts_[font - 1].size : 1);
+  return f && TTF_GlyphIsProvided32(f, codepoint) != 0;
+}
+
+FontMetrics SdlRenderDevice::Metrics(FontId font, int pixelSize) {
+  TTF_Font* f = SizedFont(font, pixelSize);
+  if (!f) return {};
+  return {static_cast<float>(TTF_FontAscent(f)), static_cast<float>(-TTF_FontDescent(f)),
+          static_cast<float>(TTF_FontLineSkip(f))};
+}
+
+bool SdlRenderDevice::RenderGlyph(FontId font, int pixelSize, char32_t codepoint, GlyphImage& out) {
+  TTF_Font* f = SizedFont(font, pixelSize);
+  if (!f || !TTF_GlyphIsProvided32(f, codepoint)) return false;
+  int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+  if (TTF_GlyphMetrics32(f, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return false;
+  out.advance = static_cast<float>(advance);
+  out.coverage.clear();
+  out.width = out.height = 0;
+  if (maxX <= minX || maxY <= minY) return true;  // a space: advance only
+  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(f, codepoint, SDL_Color{255, 255, 255, 255});
+  if (!rendered) return false;
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(rendered);
+  if (!surface) return false;
+  // The surface spans the font's whole height with the baseline at the ascent.
+  out.width = surface->w;
+  out.height = surface->h;
+  out.bearingX = std::min(0, minX);
+  out.bearingY = TTF_FontAscent(f);
+  out.coverage.resize(static_cast<size_t>(out.width) * out.height);
+  SDL_LockSurface(surface);
+  for (int y = 0; y < out.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < out.width; ++x) out.coverage[y * out.width + x] = static_cast<std::uint8_t>(row[x] >> 24);
+  }
+  SDL_UnlockSurface(surface);
+  SDL_FreeSurface(surface);
+  return true;
+}
+
+void SdlRenderDevice::SetRenderTarget(TextureId target) { SDL_SetRenderTarget(renderer_, Find(target)); }
+
+void SdlRenderDevice::Clear(const Color& color) {
+  const Rgba8 c = Rgba8::From(color);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::SetClip(const std::optional<PixelRect>& clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect rect{clip->x, clip->y, clip->width, clip->height};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                                    std::span<const std::int32_t> indices) {
+  static_assert(sizeof(Rgba8) == sizeof(SDL_Color));
+  if (vertices.empty() || indices.empty()) return;
+  const Vertex& first = vertices.front();
+  if (SDL_RenderGeometryRaw(renderer_, Find(texture), &first.position.x, sizeof(Vertex),
+                        reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex), &first.uv.x, sizeof(Vertex),
+                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()), 4) != 0 &&
+      !drawFailureReported_) {
+    drawFailureReported_ = true;  // once: the same fault would repeat every frame
+    LogError(std::string("the renderer refused a batch of triangles: ") + SdlError());
+  }
+}
+
+void SdlRenderDevice::Present() {
+  if (!surface_) SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderDevice::SavePng(const std::string& path, std::string& error) {
+  const glm::ivec2 size = OutputSize();
+  SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!shot) {
+    error = SdlError();
+    return false;
+  }
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+  if (!ok) error = SdlError();
+  // Screenshots are opaque: the output has no meaningful alpha.
+  if (ok) {
+    auto* pixels = static_cast<std::uint8_t*>(shot->pixels);
+    for (int y = 0; y < size.y; ++y)
+      for (int x = 0; x < size.x; ++x) pixels[y * shot->pitch + x * 4 + 3] = 255;
+  }
+  if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
+    error = IMG_GetError();
+    ok = false;
+  }
+  SDL_FreeSurface(shot);
+  return ok;
+}
+
+}  // namespace engine

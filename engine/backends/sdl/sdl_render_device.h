@@ -1,0 +1,66 @@
+#pragma once
+// The SDL renderer as a render device: SDL_RenderGeometry for every triangle, SDL_image for SVG
+// sprites and PNG screenshots, SDL_ttf for glyphs. Made either for a window (accelerated with
+// vsync, else the software renderer) or offscreen on a surface (software, no display needed).
+#include <memory>
+#include <vector>
+
+#include "engine/render/render_device.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class SdlRenderDevice final : public RenderDevice {
+ public:
+  // Null (with `error`) when no renderer can be made.
+  static std::unique_ptr<SdlRenderDevice> ForWindow(SDL_Window* window, std::string& error);
+  static std::unique_ptr<SdlRenderDevice> Offscreen(int width, int height, std::string& error);
+  ~SdlRenderDevice() override;
+
+  // "opengl", "software"…
+  const char* rendererName() const;
+
+  glm::ivec2 OutputSize() const override;
+  std::optional<TextureInfo> LoadSvg(const std::string& path, float scale, std::string& error) override;
+  TextureId CreateTexture(int width, int height, std::span<const std::uint32_t> rgba) override;
+  void UpdateTexture(TextureId texture, const PixelRect& area, std::span<const std::uint32_t> rgba) override;
+  TextureId CreateRenderTarget(int width, int height) override;
+  void DestroyTexture(TextureId texture) override;
+
+  FontId OpenFont(const std::string& path, std::string& error) override;
+  bool HasGlyph(FontId font, char32_t codepoint) override;
+  FontMetrics Metrics(FontId font, int pixelSize) override;
+  bool RenderGlyph(FontId font, int pixelSize, char32_t codepoint, GlyphImage& out) override;
+
+  void SetRenderTarget(TextureId target) override;
+  void Clear(const Color& color) override;
+  void SetClip(const std::optional<PixelRect>& clip) override;
+  void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
+                     std::span<const std::int32_t> indices) override;
+  void Present() override;
+  bool SavePng(const std::string& path, std::string& error) override;
+
+ private:
+  SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
+  TextureId Keep(SDL_Texture* texture);
+  SDL_Texture* Find(TextureId id) const;
+  TTF_Font* SizedFont(FontId font, int pixelSize);
+
+  SDL_Renderer* renderer_;
+  SDL_Surface* surface_;  // the offscreen target, or null for a window
+  std::vector<SDL_Texture*> textures_;  // index + 1 is the id; null where destroyed
+  struct OpenedFont {
+    TTF_Font* font;
+    int size;
+  };
+  std::vector<OpenedFont> fonts_;  // index + 1 is the id
+  bool ttfStarted_ = false;
+  bool drawFailureReported_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Collects triangles for the device, one batch per run of the same texture and clip, and sends
+// a batch when either changes. Its buffers are kept between frames, so drawing a frame that
+// is no bigger than the last one allocates nothing.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/render_types.h"
+
+namespace engine {
+
+class RenderDevice;
+
+class DrawList {
+ public:
+  void Begin(RenderDevice& device);
+  // Sends what is waiting.
+  void Flush();
+
+  void SetClip(const std::optional<PixelRect>& clip);
+  // Indices refer to `vertices`.
+  void AddTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const std::int32_t> indices);
+  // Corners in drawing order around the quad (for a sprite: bottom-left, bottom-right,
+  // top-right, top-left).
+  void AddQuad(TextureId texture, const std::array<Vertex, 4>& corners);
+  // Triangles whose texture coordinates may leave [0, 1]: they are cut at the texture's edges
+  // so the picture repeats (the backends clamp coordinates, they do not wrap them).
+  void AddWrappedTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const std::int32_t> indices);
+
+  int drawCalls() const { return drawCalls_; }
+
+ private:
+  void Use(TextureId texture);
+  void AddWrappedTriangle(const std::array<Vertex, 3>& triangle);
+
+  RenderDevice* device_ = nullptr;
+  TextureId texture_ = 0;
+  std::optional<PixelRect> clip_;
+  std::vector<Vertex> vertices_;
+  std::vector<std::int32_t> indices_;
+  int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// Draws the world each frame: clears the output, fills the letterbox bars, draws every enabled
+// renderer on an active object sorted by layer, order and hierarchy position as the main camera
+// sees it, then the screen overlays (UI canvases). Owns the sprite library. The lists it sorts
+// are kept between frames, so a steady frame allocates nothing here.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/world_system.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_library.h"
+
+namespace engine {
+
+class GameObject;
+class Renderer;
+class RenderDevice;
+class ScreenOverlay;
+class World;
+
+class RenderSystem final : public WorldSystem {
+ public:
+  // `spriteDir` is where sprite names are looked up (content/sprites).
+  RenderSystem(World& world, RenderDevice& device, std::filesystem::path spriteDir);
+
+  // The render system of the current world, if it has one.
+  static RenderSystem* Current();
+
+  void BeginFrame() override;
+  void Render() override;
+  int order() const override { return 1000; }
+
+  RenderDevice& device() { return device_; }
+  SpriteLibrary& sprites() { return sprites_; }
+  int lastDrawCalls() const { return draw_.drawCalls(); }
+
+  // Writes the last drawn frame to a PNG; false (with a message naming the file) on failure.
+  bool SaveScreenshot(const std::string& path);
+
+ private:
+  struct SortedRenderer {
+    Renderer* renderer;
+    int layer;
+    int order;
+    int sequence;
+  };
+  struct SortedOverlay {
+    ScreenOverlay* overlay;
+    int order;
+    int sequence;
+  };
+
+  void SyncScreenSize();
+  void Collect(GameObject* go);
+  void DrawBackground();
+  void DrawWorld();
+  void DrawOverlays();
+
+  World& world_;
+  RenderDevice& device_;
+  SpriteLibrary sprites_;
+  DrawList draw_;
+  std::vector<SortedRenderer> renderers_;
+  std::vector<SortedOverlay> overlays_;
+  int sequence_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+#include "engine/render/render_system.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/backends/null/null_render_device.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+
+namespace engine {
+namespace {
+
+// A world drawn by the null device at 1080 × 1920 with a camera at the origin.
+class RenderFixture : public ::testing::Test {
+ protected:
+  RenderFixture() {
+    render = world.AddSystem<RenderSystem>(world, device, PARABOLA_TEST_DATA_DIR);
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->AddComponent<Camera>();
+    previousSink = SetLogSink([this](LogLevel, std::string_view m) { messages.emplace_back(m); });
+  }
+  ~RenderFixture() override { SetLogSink(previousSink); }
+
+  SpriteRenderer* AddSprite(const std::string& name, glm::vec3 at, const std::string& sprite = "square") {
+    GameObject* go = GameObject::Create(name);
+    go->transform()->SetPosition(at);
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->sprite = sprite;
+    return r;
+  }
+
+  // Draw calls of one frame, without the background fill.
+  std::vector<NullRenderDevice::DrawCall> Frame() {
+    device.ClearRecord();
+    world.Frame(1.f / 60);
+    auto draws = device.draws();
+    draws.erase(draws.begin());
+    return draws;
+  }
+
+  NullRenderDevice device{{1080, 1920}};
+  World world;
+  RenderSystem* render = nullptr;
+  std::vector<std::string> messages;
+  LogSink previousSink;
+};
+
+TEST_F(RenderFixture, SpriteIsPlacedByCameraAtOneHundredPixelsPerUnit) {
+  AddSprite("a", {1, 2, 0});  // the null device reads every SVG as 100 × 100: one unit square
+  const auto draws = Frame();
+  ASSERT_EQ(draws.size(), 1u);
+  const auto& v = draws[0].vertices;
+  ASSERT_EQ(v.size(), 4u);
+  // Bottom-left corner: x = 540 + (1 - 0.5) * 100, y = 960 - (2 - 0.5) * 100 (y down).
+  EXPECT_FLOAT_EQ(v[0].position.x, 590);
+  EXPECT_FLOAT_EQ(v[0].position.y, 810);
+  EXPECT_FLOAT_EQ(v[2].position.x, 690);
+  EXPECT_FLOAT_EQ(v[2].position.y, 710);
+  EXPECT_EQ(v[0].uv, glm::vec2(0, 1));  // the picture's bottom-left
+}
+
+TEST_F(RenderFixture, LetterboxKeepsNineBySixteenAndScreenPointsRoundTrip) {
+  device.SetOutputSize({1000, 1000});
+  Frame();
+  EXPECT_EQ(Screen::playArea(), (PixelRect{218, 0, 563, 1000}));
+  Camera* cam = Camera::main();
+  const glm::vec3 world{2.5f, -4, 0};
+  const glm::vec3 back = cam->ScreenToWorldPoint(cam->WorldToScreenPoint(world));
+  EXPECT_NEAR(back.x, world.x, 1e-4);
+  EXPECT_NEAR(back.y, world.y, 1e-4);
+  // The play area's top edge is 9.6 units above the camera.
+  EXPECT_NEAR(cam->ScreenToWorldPoint({500, 1000, 0}).y, 9.6f, 1e-4);
+}
+
+TEST_F(RenderFixture, SortsByLayerThenOrderThenHierarchy) {
+  AddSprite("front", {0, 0, 0})->sortingLayerName = "Foreground";
+  AddSprite("late", {1, 0, 0})->sortingOrder = 5;
+  AddSprite("first", {2, 0, 0});
+  AddSprite("second", {3, 0, 0});
+  AddSprite("back", {4, 0, 0})->sortingLayerName = "Background";
+  const auto draws = Frame();
+  std::vector<float> xs;  // all sprites share a texture, so one batch in draw order
+  ASSERT_EQ(draws.size(), 1u);
+  for (size_t i = 0; i < draws[0].vertices.size(); i += 4) xs.push_back(draws[0].vertices[i].position.x);
+  EXPECT_EQ(xs, (std::vector<float>{890, 690, 790, 590, 490}));
+}
+
+TEST_F(RenderFixture, MissingAndBrokenSpritesAreReportedOnceAndDrawnAsStandIns) {
+  AddSprite("a", {0, 0, 0}, "nope");
+  AddSprite("b", {0, 0, 0}, "nope");
+  AddSprite("c", {0, 0, 0}, "../escape");
+  Frame();
+  Frame();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_NE(messages[0].find("nope.svg"), std::string::npos);
+  EXPECT_NE(messages[1].find("leaves the sprite folder"), std::string::npos);
+  EXPECT_TRUE(render->sprites().Get("nope")->standIn);
+  EXPECT_EQ(render->sprites().Get("nope")->worldSize(), glm::vec2(1, 1));
+}
+
+TEST_F(RenderFixture, InactiveObjectsAndDisabledRenderersAreNotDrawn) {
+  AddSprite("off", {0, 0, 0})->gameObject()->SetActive(false);
+  AddSprite("disabled", {0, 0, 0})->SetEnabled(false);
+  EXPECT_TRUE(Frame().empty());
+}
+
+TEST_F(RenderFixture, ScrolledMaterialOffsetWrapsIntoTwoPieces) {
+  SpriteRenderer* r = AddSprite("belt", {0, 0, 0});
+  r->material().mainTextureOffset = {0.25f, 0};
+  const auto draws = Frame();
+  ASSERT_EQ(draws.size(), 1u);
+  // Cut at u = 1: the left piece shows u 0.25..1, the right piece 0..0.25 of the picture.
+  const auto& v = draws[0].vertices;
+  float minU = 1, maxU = 0;
+  for (const Vertex& x : v) {
+    minU = std::min(minU, x.uv.x);
+    maxU = std::max(maxU, x.uv.x);
+  }
+  // The pieces cover the quad exactly once.
+  const auto& idx = draws[0].indices;
+  float area = 0;
+  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+    const glm::vec2 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
+    area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+  }
+  EXPECT_NEAR(area, 100 * 100, 1e-2);
+  EXPECT_FLOAT_EQ(minU, 0);
+  EXPECT_FLOAT_EQ(maxU, 1);
+  // The cut sits three quarters of the way across the 100-pixel quad.
+  const bool hasCut = std::any_of(v.begin(), v.end(), [](const Vertex& x) { return std::abs(x.position.x - 565) < 1e-3; });
+  EXPECT_TRUE(hasCut);
+}
+
+TEST_F(RenderFixture, SharedMaterialIsSharedAndOwnCopyIsNot) {
+  SpriteRenderer* a = AddSprite("a", {0, 0, 0});
+  SpriteRenderer* b = AddSprite("b", {0, 0, 0});
+  a->SetSharedMaterial("Belt");
+  b->SetSharedMaterial("Belt");
+  a->sharedMaterial().color = Color{1, 0, 0, 1};
+  EXPECT_EQ(b->activeMaterial().color, (Color{1, 0, 0, 1}));
+  b->material().color = Color{0, 1, 0, 1};
+  EXPECT_EQ(a->activeMaterial().color, (Color{1, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace engine
