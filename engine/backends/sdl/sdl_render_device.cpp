@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "engine/core/log.h"
 
@@ -16,13 +18,27 @@ constexpr int kDefaultFontSize = 32;
 
 std::string SdlError() { return SDL_GetError(); }
 
+std::optional<std::string> ReadWholeFile(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "no such file or not readable";
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 SDL_Surface* LoadSvgSurface(const std::string& path, float scale, std::string& error) {
-  // The file's own size first, then the raster at the size wanted.
-  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-  if (!rw) {
-    error = SdlError();
+  const std::optional<std::string> text = ReadWholeFile(path, error);
+  if (!text) return nullptr;
+  // SDL_image's SVG reader leaks on input that is not SVG at all; such files stop here.
+  if (text->find("<svg") == std::string::npos) {
+    error = "not an SVG file (no <svg> element)";
     return nullptr;
   }
+  // The file's own size first, then the raster at the size wanted.
+  SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
   SDL_Surface* native = IMG_LoadSVG_RW(rw);
   if (!native || native->w <= 0 || native->h <= 0) {
     error = native ? "the SVG has no size" : "not a readable SVG: " + SdlError();
