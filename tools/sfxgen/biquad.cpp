@@ -31,6 +31,13 @@ void Biquad::Set(Type type, double freq, double q, int rate, double gainDb) {
       a0 = 1 + alpha / a, a1 = -2 * cw, a2 = 1 - alpha / a;
       break;
     }
+    case Type::HighShelf: {
+      const double a = std::pow(10.0, gainDb / 40.0);
+      const double k = 2.0 * std::sqrt(a) * alpha;
+      b0 = a * ((a + 1) + (a - 1) * cw + k), b1 = -2 * a * ((a - 1) + (a + 1) * cw), b2 = a * ((a + 1) + (a - 1) * cw - k);
+      a0 = (a + 1) - (a - 1) * cw + k, a1 = 2 * ((a - 1) - (a + 1) * cw), a2 = (a + 1) - (a - 1) * cw - k;
+      break;
+    }
   }
   b0_ = b0 / a0, b1_ = b1 / a0, b2_ = b2 / a0, a1_ = a1 / a0, a2_ = a2 / a0;
 }

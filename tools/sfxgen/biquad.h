@@ -5,9 +5,9 @@ namespace sfxgen {
 
 class Biquad {
  public:
-  enum class Type { Lowpass, Highpass, Bandpass, Peak };
+  enum class Type { Lowpass, Highpass, Bandpass, Peak, HighShelf };
 
-  // `q` is the resonance (0.707 is flat); `gainDb` only matters for Peak. The bandpass has 0 dB at
+  // `q` is the resonance (0.707 is flat); `gainDb` only matters for Peak and HighShelf. The bandpass has 0 dB at
   // its centre, so a sweep does not change the loudness of what passes.
   void Set(Type type, double freq, double q, int rate, double gainDb = 0.0);
   double Process(double x);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "biquad.h"
+
 namespace sfxgen {
 
 double ToDb(double amplitude) { return 20.0 * std::log10(std::max(amplitude, 1e-12)); }
@@ -37,6 +39,15 @@ double GatedRms(const Sound& sound, double gateDb) {
   return std::sqrt(sum / count);
 }
 
+double Loudness(const Sound& sound) {
+  Sound weighted = sound;
+  Biquad shelf, lowCut;
+  shelf.Set(Biquad::Type::HighShelf, 1681.97, 0.7072, sound.rate, 4.0);
+  lowCut.Set(Biquad::Type::Highpass, 38.135, 0.5003, sound.rate);
+  for (float& x : weighted.samples) x = static_cast<float>(lowCut.Process(shelf.Process(x)));
+  return GatedRms(weighted);
+}
+
 void LimitPeaks(Sound& sound, double ceiling) {
   const std::size_t n = sound.samples.size();
   const auto lookahead = std::max<std::size_t>(1, static_cast<std::size_t>(0.002 * sound.rate));
@@ -66,7 +77,7 @@ void LimitPeaks(Sound& sound, double ceiling) {
 }
 
 double Normalise(Sound& sound, double targetDb, double ceilingDb, double maxLimitDb) {
-  const double rms = GatedRms(sound);
+  const double rms = Loudness(sound);
   const double peak = Peak(sound);
   if (rms <= 0.0 || peak <= 0.0) return 1.0;
   const double gain = std::min(FromDb(targetDb) / rms, FromDb(ceilingDb + maxLimitDb) / peak);

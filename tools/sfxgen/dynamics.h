@@ -12,12 +12,16 @@ double Peak(const Sound& sound);
 // windows more than `gateDb` below the loudest one are ignored, and the RMS of the rest is
 // returned. A short click and a long rumble can then be compared fairly.
 double GatedRms(const Sound& sound, double gateDb = 20.0);
+// Loudness as the ear hears it: the gated RMS after the broadcast loudness weighting (a +4 dB
+// shelf above about 1.7 kHz and a cut below 40 Hz), so a bright chime and a deep boom at the same
+// figure sound about equally loud.
+double Loudness(const Sound& sound);
 
 // Turns the gain down just around samples louder than `ceiling` (linear) so that none is left
 // above it: the gain starts falling a couple of milliseconds before the peak and recovers over
 // about 50 ms, so the limiting itself does not click.
 void LimitPeaks(Sound& sound, double ceiling);
-// Scales the clip so that its gated RMS is `targetDb`. A clip whose peaks would then pass
+// Scales the clip so that its Loudness is `targetDb`. A clip whose peaks would then pass
 // `ceilingDb` has them limited, by at most `maxLimitDb`; beyond that it is left quieter, as
 // squashing a sharp hit further would take its snap away. Returns the gain applied.
 double Normalise(Sound& sound, double targetDb, double ceilingDb, double maxLimitDb = 6.0);

@@ -24,6 +24,14 @@ TEST(Dynamics, GatedLoudnessIgnoresTheSilenceAroundASound) {
   EXPECT_NEAR(ToDb(GatedRms(tone)), ToDb(0.5 / std::sqrt(2.0)), 0.3);
 }
 
+// The weighting: flat through the middle, up 4 dB in the treble, and deep bass counts for little.
+TEST(Dynamics, LoudnessWeighsTrebleUpAndDeepBassDown) {
+  const double mid = ToDb(GatedRms(Sine(500.0, 1.0, 0.5)));
+  EXPECT_NEAR(ToDb(Loudness(Sine(500.0, 1.0, 0.5))) - mid, 0.0, 0.7);
+  EXPECT_NEAR(ToDb(Loudness(Sine(6000.0, 1.0, 0.5))) - mid, 4.0, 0.5);
+  EXPECT_LT(ToDb(Loudness(Sine(25.0, 1.0, 0.5))) - mid, -4.0);
+}
+
 TEST(Dynamics, LimitingLeavesNoSampleAboveTheCeilingAndQuietPartsAlone) {
   Sound s = Sine(300.0, 1.5, 0.3);
   for (double at : {0.2, 0.21, 0.6}) MixAt(s, Sine(2000.0, 0.003, 1.5), at);
@@ -38,14 +46,14 @@ TEST(Dynamics, LimitingLeavesNoSampleAboveTheCeilingAndQuietPartsAlone) {
 TEST(Dynamics, NormaliseReachesTheTargetOrStopsAtTheCeiling) {
   Sound soft = Sine(440.0, 0.5, 0.01);
   Normalise(soft, -18.0, -1.0);
-  EXPECT_NEAR(ToDb(GatedRms(soft)), -18.0, 0.05);
+  EXPECT_NEAR(ToDb(Loudness(soft)), -18.0, 0.05);
 
   // A sharp click with a quiet tail: reaching -18 dB would need far more than 6 dB of limiting.
   Sound click = Sine(440.0, 0.5, 0.01);
   MixAt(click, Sine(3000.0, 0.002, 1.0), 0.1);
   Normalise(click, -18.0, -1.0, 6.0);
   EXPECT_LE(Peak(click), FromDb(-1.0) + 1e-6);
-  EXPECT_LT(ToDb(GatedRms(click)), -18.0);
+  EXPECT_LT(ToDb(Loudness(click)), -18.0);
 }
 
 TEST(Dynamics, FadedEdgesStartAndEndAtZero) {

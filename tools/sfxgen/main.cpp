@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   try {
     double total = 0.0;
     for (const sfxgen::WrittenFile& f : sfxgen::WriteSoundSet(dir, only)) {
-      std::printf("%-14s %-24s %5d Hz %6.2f s  peak %6.2f dBFS  loudness %6.2f dBFS\n", f.clip.c_str(), f.file.c_str(), f.rate,
+      std::printf("%-14s %-24s %5d Hz %6.2f s  peak %6.2f dBFS  loudness %6.2f dB\n", f.clip.c_str(), f.file.c_str(), f.rate,
                   f.seconds, f.peakDb, f.loudnessDb);
       total += f.seconds * f.rate * 2 + 44;
     }

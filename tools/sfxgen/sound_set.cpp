@@ -54,7 +54,7 @@ std::vector<WrittenFile> WriteSoundSet(const std::string& dir, const std::vector
     for (const ClipFile& file : entry.files) {
       const Sound sound = RenderFinished(entry, file);
       WriteWav(dir + "/" + file.file, sound);
-      written.push_back({entry.name, file.file, sound.rate, sound.Seconds(), ToDb(Peak(sound)), ToDb(GatedRms(sound))});
+      written.push_back({entry.name, file.file, sound.rate, sound.Seconds(), ToDb(Peak(sound)), ToDb(Loudness(sound))});
     }
   }
   if (only.empty()) {

@@ -7,7 +7,7 @@
 
 namespace sfxgen {
 
-inline constexpr double kEffectLoudnessDb = -18.0;  // gated RMS every effect is brought to
+inline constexpr double kEffectLoudnessDb = -18.0;  // Loudness every effect is brought to
 inline constexpr double kMusicLoudnessDb = -22.0;   // music sits a little under the effects
 inline constexpr double kCeilingDb = -1.0;          // no sample may come closer to full scale
 

@@ -44,7 +44,7 @@ TEST(SoundSet, EveryClipIsShippedAsSixteenBitMonoWithinTheLoudnessWindow) {
       EXPECT_LE(Peak(s), FromDb(kCeilingDb) + 1.0 / 32767.0);
       const double target = entry.kind == ClipKind::Music ? kMusicLoudnessDb : kEffectLoudnessDb;
       // Sharp hits may stay a little under the target rather than be squashed (see Normalise).
-      EXPECT_NEAR(ToDb(GatedRms(s)), target - 0.75, 1.25);
+      EXPECT_NEAR(ToDb(Loudness(s)), target - 0.75, 1.25);
       if (entry.kind == ClipKind::Effect) {
         EXPECT_EQ(s.samples.front(), 0.0f);
         EXPECT_EQ(s.samples.back(), 0.0f);
