@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -91,39 +92,17 @@ class Spinner final : public Behaviour {
 class Waiter final : public Behaviour {
   PARABOLA_COMPONENT(Waiter, Behaviour)
   int ticks = 0;
-  Routine EveryFrame() {
+  Routine Looping(TimeAwaiter wait) {
     for (;;) {
       ++ticks;
-      co_await NextFrame();
+      co_await wait;
     }
   }
-  Routine Timed(double seconds) {
-    for (;;) {
-      ++ticks;
-      co_await Wait(seconds);
-    }
-  }
-  Routine RealTimed(double seconds) {
-    for (;;) {
-      ++ticks;
-      co_await WaitRealtime(seconds);
-    }
-  }
-  Routine AtEndOfFrame() {
-    for (;;) {
-      ++ticks;
-      co_await EndOfFrame();
-    }
-  }
-  Routine OnFixedSteps() {
-    for (;;) {
-      ++ticks;
-      co_await NextFixedStep();
-    }
-  }
+  // Checks its condition every frame; it holds every third frame.
   Routine Polling() {
     for (;;) {
-      co_await WaitUntil([this] { return ticks % 3 == 0; });
+      const uint64_t from = Time::frameCount();
+      co_await WaitUntil([from] { return Time::frameCount() >= from + 3; });
       ++ticks;
     }
   }
@@ -170,11 +149,11 @@ BENCHMARK(BM_Instantiate200)->Unit(benchmark::kMicrosecond);
 
 void StartRoutines(Waiter* w, int index) {
   switch (index % 6) {
-    case 0: w->StartCoroutine(w->EveryFrame()); break;
-    case 1: w->StartCoroutine(w->Timed(0.05 + 0.01 * (index % 5))); break;
-    case 2: w->StartCoroutine(w->RealTimed(0.1)); break;
-    case 3: w->StartCoroutine(w->AtEndOfFrame()); break;
-    case 4: w->StartCoroutine(w->OnFixedSteps()); break;
+    case 0: w->StartCoroutine(w->Looping(NextFrame())); break;
+    case 1: w->StartCoroutine(w->Looping(Wait(0.05 + 0.01 * (index % 5)))); break;
+    case 2: w->StartCoroutine(w->Looping(WaitRealtime(0.1))); break;
+    case 3: w->StartCoroutine(w->Looping(EndOfFrame())); break;
+    case 4: w->StartCoroutine(w->Looping(NextFixedStep())); break;
     default: w->StartCoroutine(w->Polling()); break;
   }
 }
