@@ -1,5 +1,7 @@
 #include "game/progress/pref_keys.h"
 
+#include "game/round/modes.h"
+
 namespace game {
 namespace {
 
@@ -17,8 +19,8 @@ std::string ThreeDigits(int n) {
 
 std::string PrefKeys::StarLevel(int level) { return Numbered("StarLevel", level); }
 std::string PrefKeys::LevelState(int level) { return Numbered("LevelState", level); }
-std::string PrefKeys::TotalUnlockedLevel(GameMode mode) { return "TotalUnlockedLevel_" + ModeName(mode); }
-std::string PrefKeys::SelectedLevel(GameMode mode) { return "Selected_" + ModeName(mode) + "_Level"; }
+std::string PrefKeys::TotalUnlockedLevel(GameMode mode) { return std::string("TotalUnlockedLevel_") + ToString(mode); }
+std::string PrefKeys::SelectedLevel(GameMode mode) { return std::string("Selected_") + ToString(mode) + "_Level"; }
 std::string PrefKeys::Chapter(int chapter) { return Numbered("Chapter", chapter); }
 std::string PrefKeys::ChapterPremium(int chapter) { return Numbered("ChapterPremium", chapter); }
 std::string PrefKeys::AutoUnlockPremiumChapter(int chapter) { return Numbered("AutoUnlockPremiumChapter", chapter); }
@@ -26,18 +28,5 @@ std::string PrefKeys::Skin(int id) { return Numbered("Skin", id); }
 std::string PrefKeys::SkinCup(int id) { return Numbered("SkinCup", id); }
 std::string PrefKeys::RateIn(int level) { return Numbered("Rate_In_", level); }
 std::string PrefKeys::InternetChapter(int chapter) { return "InternetChapter" + ThreeDigits(chapter); }
-
-std::string PrefKeys::ModeName(GameMode mode) {
-  const int value = static_cast<int>(mode);
-  switch (value) {
-    case 0:
-      return "Normal";
-    case 1:
-      return "Challenge";
-    case 2:
-      return "Event";
-  }
-  return std::to_string(value);
-}
 
 }  // namespace game

@@ -85,10 +85,6 @@ struct PrefKeys {
   // text, "_internet" or "_no_internet"; the chapter in three digits ("001")
   static std::string InternetChapter(int chapter);
   static constexpr const char* kDefaultInternetChapter = "_internet";
-
-  // The name a mode has in keys: "Normal", "Challenge", "Event"; a value outside the
-  // enumeration is written as its number.
-  static std::string ModeName(GameMode mode);
 };
 
 }  // namespace game

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "game/round/modes.h"
+
 namespace game {
 namespace {
-
-GameMode Mode(int value) { return static_cast<GameMode>(value); }
 
 TEST(PrefKeys, NumberedAndModeKeysAreWrittenAsTheSavedDataExpects) {
   struct Case {
@@ -15,12 +15,11 @@ TEST(PrefKeys, NumberedAndModeKeysAreWrittenAsTheSavedDataExpects) {
       {PrefKeys::StarLevel(12), "StarLevel12"},
       {PrefKeys::StarLevel(1), "StarLevel1"},
       {PrefKeys::LevelState(180), "LevelState180"},
-      {PrefKeys::TotalUnlockedLevel(Mode(0)), "TotalUnlockedLevel_Normal"},
-      {PrefKeys::TotalUnlockedLevel(Mode(1)), "TotalUnlockedLevel_Challenge"},
-      {PrefKeys::TotalUnlockedLevel(Mode(2)), "TotalUnlockedLevel_Event"},
-      {PrefKeys::TotalUnlockedLevel(Mode(7)), "TotalUnlockedLevel_7"},
-      {PrefKeys::SelectedLevel(Mode(0)), "Selected_Normal_Level"},
-      {PrefKeys::SelectedLevel(Mode(1)), "Selected_Challenge_Level"},
+      {PrefKeys::TotalUnlockedLevel(GameMode::Normal), "TotalUnlockedLevel_Normal"},
+      {PrefKeys::TotalUnlockedLevel(GameMode::Challenge), "TotalUnlockedLevel_Challenge"},
+      {PrefKeys::TotalUnlockedLevel(GameMode::Event), "TotalUnlockedLevel_Event"},
+      {PrefKeys::SelectedLevel(GameMode::Normal), "Selected_Normal_Level"},
+      {PrefKeys::SelectedLevel(GameMode::Challenge), "Selected_Challenge_Level"},
       {PrefKeys::Chapter(6), "Chapter6"},
       {PrefKeys::ChapterPremium(15), "ChapterPremium15"},
       {PrefKeys::AutoUnlockPremiumChapter(7), "AutoUnlockPremiumChapter7"},

@@ -18,6 +18,5 @@ std::unique_ptr<AdsService> AdsService::SetInstance(std::unique_ptr<AdsService> 
   return std::exchange(Current(), std::move(service));
 }
 
-std::string AdsService::ModeName(MODE mode) { return "MODE" + std::to_string(static_cast<int>(mode) + 1); }
 
 }  // namespace game

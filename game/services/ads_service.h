@@ -9,6 +9,7 @@
 
 namespace game {
 
+class AnalyticsLog;
 class AttributionSdk;
 // The rule of a level map (MODE1 to MODE6); values 0 to 5.
 enum class MODE;
@@ -54,9 +55,9 @@ class AdsService {
 
   // Where the attribution reporter sends its events; null when there is none.
   virtual AttributionSdk* attribution() = 0;
+  // What this service has logged, for state dumps; null when it keeps no log.
+  virtual const AnalyticsLog* analyticsLog() const { return nullptr; }
 
-  // "MODE1" to "MODE6", as challenge levels are reported.
-  static std::string ModeName(MODE mode);
 };
 
 }  // namespace game

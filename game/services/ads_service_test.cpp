@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/round/modes.h"
+
 #include "game/services/scripted_ads_service.h"
 
 namespace game {
@@ -18,8 +20,8 @@ TEST(AdsService, OneCurrentServiceThatCanBeReplaced) {
 }
 
 TEST(AdsService, ModeNamesAreOneBased) {
-  EXPECT_EQ(AdsService::ModeName(static_cast<MODE>(0)), "MODE1");
-  EXPECT_EQ(AdsService::ModeName(static_cast<MODE>(4)), "MODE5");
+  EXPECT_STREQ(ToString(MODE::MODE1), "MODE1");
+  EXPECT_STREQ(ToString(MODE::MODE5), "MODE5");
 }
 
 }  // namespace

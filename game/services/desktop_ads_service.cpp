@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/round/modes.h"
+
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/open_url.h"
@@ -98,7 +100,7 @@ void DesktopAdsService::LogLastScreen() {
 }
 
 void DesktopAdsService::LogChallengeLevel(MODE mode, int level) {
-  analytics_.Append({"challenge_level", ModeName(mode), level, {}});
+  analytics_.Append({"challenge_level", ToString(mode), level, {}});
 }
 
 void DesktopAdsService::InitSdk(const std::string& devKey, const std::string& appId,

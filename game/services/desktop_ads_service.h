@@ -55,6 +55,7 @@ class DesktopAdsService : public AdsService, public AttributionSdk {
   void TrackEvent(const std::string& name, const Values& values) override;
 
   const AnalyticsLog& analytics() const { return analytics_; }
+  const AnalyticsLog* analyticsLog() const override { return &analytics_; }
   const InterstitialSchedule& schedule() const { return schedule_; }
   bool isShowingAdvert() const { return showing_; }
 

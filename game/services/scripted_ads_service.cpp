@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "game/round/modes.h"
+
 namespace game {
 
 void ScriptedAdsService::Initialize() { Record("Initialize"); }
@@ -50,7 +52,7 @@ void ScriptedAdsService::LogScreen(const std::string& name) {
 }
 void ScriptedAdsService::LogLastScreen() { Record("LogLastScreen " + lastScreen_); }
 void ScriptedAdsService::LogChallengeLevel(MODE mode, int level) {
-  Record("LogChallengeLevel " + ModeName(mode) + " " + std::to_string(level));
+  Record("LogChallengeLevel " + std::string(ToString(mode)) + " " + std::to_string(level));
 }
 void ScriptedAdsService::InitSdk(const std::string&, const std::string& appId, const std::string& callbackObject) {
   Record("InitSdk " + appId + " " + callbackObject);

@@ -1,0 +1,190 @@
+#include "game/replay/replay.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+using nlohmann::json;
+
+namespace {
+
+struct StepError {
+  std::string what;
+};
+
+glm::vec2 ReadPoint(const json& value, const char* what) {
+  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+    throw StepError{std::string(what) + " must be [x, y]"};
+  return {value[0].get<float>(), value[1].get<float>()};
+}
+
+double ReadSeconds(const json& value, const char* what) {
+  if (!value.is_number() || value.get<double>() < 0) throw StepError{std::string(what) + " must be a number of seconds, 0 or more"};
+  return value.get<double>();
+}
+
+bool ReadScreenFlag(const json& step) {
+  const auto it = step.find("screen");
+  if (it == step.end()) return false;
+  if (!it->is_boolean()) throw StepError{"\"screen\" must be true or false"};
+  return it->get<bool>();
+}
+
+ReplayStep ReadStep(const json& step) {
+  if (!step.is_object() || step.empty()) throw StepError{"a step must be an object such as {\"wait\": 1}"};
+  if (auto it = step.find("wait"); it != step.end()) return ReplayWait{ReadSeconds(*it, "\"wait\"")};
+  if (auto it = step.find("drag"); it != step.end()) {
+    if (!it->is_object() || !it->contains("from") || !it->contains("to"))
+      throw StepError{"\"drag\" needs \"from\" and \"to\""};
+    ReplayDrag drag;
+    drag.from = ReadPoint((*it)["from"], "\"drag.from\"");
+    drag.to = ReadPoint((*it)["to"], "\"drag.to\"");
+    if (it->contains("seconds")) drag.seconds = ReadSeconds((*it)["seconds"], "\"drag.seconds\"");
+    drag.screen = ReadScreenFlag(*it);
+    return drag;
+  }
+  for (const char* kind : {"press", "release"}) {
+    if (auto it = step.find(kind); it != step.end())
+      return ReplayPointer{ReadPoint(*it, kind), std::string_view(kind) == "press", ReadScreenFlag(step)};
+  }
+  if (auto it = step.find("click"); it != step.end()) {
+    if (!it->is_string() || it->get<std::string>().empty()) throw StepError{"\"click\" must name a control by its object path"};
+    return ReplayClick{it->get<std::string>()};
+  }
+  if (auto it = step.find("key"); it != step.end()) {
+    if (!it->is_string() || it->get<std::string>() != "back") throw StepError{"\"key\" must be \"back\""};
+    return ReplayKey{"back"};
+  }
+  if (auto it = step.find("focus"); it != step.end()) {
+    if (!it->is_boolean()) throw StepError{"\"focus\" must be true or false"};
+    return ReplayFocus{it->get<bool>()};
+  }
+  if (auto it = step.find("clock"); it != step.end()) {
+    if (!it->is_number()) throw StepError{"\"clock\" must be a number of seconds"};
+    return ReplayClock{it->get<double>()};
+  }
+  throw StepError{"unknown step \"" + step.begin().key() + "\""};
+}
+
+template <class T>
+void ReadPrefTable(const json& prefs, const char* kind, std::map<std::string, T>& out) {
+  const auto it = prefs.find(kind);
+  if (it == prefs.end()) return;
+  if (!it->is_object()) throw StepError{std::string("\"prefs.") + kind + "\" must be an object"};
+  for (const auto& [key, value] : it->items()) {
+    if constexpr (std::is_same_v<T, std::string>) {
+      if (!value.is_string()) throw StepError{std::string("\"prefs.") + kind + "." + key + "\" must be a text"};
+    } else if constexpr (std::is_same_v<T, int>) {
+      if (!value.is_number_integer()) throw StepError{std::string("\"prefs.") + kind + "." + key + "\" must be an integer"};
+    } else {
+      if (!value.is_number()) throw StepError{std::string("\"prefs.") + kind + "." + key + "\" must be a number"};
+    }
+    out[key] = value.template get<T>();
+  }
+}
+
+void ReadHeader(const json& doc, Replay& replay) {
+  if (!doc.is_object()) throw StepError{"a replay must be a JSON object"};
+  if (auto it = doc.find("seed"); it != doc.end()) {
+    if (!it->is_number_integer()) throw StepError{"\"seed\" must be an integer"};
+    replay.seed = it->get<int>();
+  }
+  if (auto it = doc.find("prefs"); it != doc.end()) {
+    if (!it->is_object()) throw StepError{"\"prefs\" must be an object"};
+    ReadPrefTable(*it, "int", replay.prefs.ints);
+    ReadPrefTable(*it, "float", replay.prefs.floats);
+    ReadPrefTable(*it, "string", replay.prefs.strings);
+  }
+  if (auto it = doc.find("start"); it != doc.end()) {
+    if (!it->is_object()) throw StepError{"\"start\" must be {\"level\": ...} or {\"scene\": ...}"};
+    if (auto level = it->find("level"); level != it->end()) {
+      if (!level->is_string()) throw StepError{"\"start.level\" must be a level name such as \"Normal/Level 1\""};
+      replay.startLevel = level->get<std::string>();
+    }
+    if (auto scene = it->find("scene"); scene != it->end()) {
+      if (!scene->is_string()) throw StepError{"\"start.scene\" must be a scene name"};
+      replay.startScene = scene->get<std::string>();
+    }
+  }
+}
+
+json PointJson(glm::vec2 p) { return json::array({p.x, p.y}); }
+
+json StepJson(const ReplayStep& step) {
+  return std::visit(
+      [](const auto& s) -> json {
+        using T = std::decay_t<decltype(s)>;
+        if constexpr (std::is_same_v<T, ReplayWait>) return {{"wait", s.seconds}};
+        else if constexpr (std::is_same_v<T, ReplayDrag>) {
+          json drag = {{"from", PointJson(s.from)}, {"to", PointJson(s.to)}, {"seconds", s.seconds}};
+          if (s.screen) drag["screen"] = true;
+          return {{"drag", drag}};
+        } else if constexpr (std::is_same_v<T, ReplayPointer>) {
+          json out = {{s.down ? "press" : "release", PointJson(s.at)}};
+          if (s.screen) out["screen"] = true;
+          return out;
+        } else if constexpr (std::is_same_v<T, ReplayClick>) return {{"click", s.path}};
+        else if constexpr (std::is_same_v<T, ReplayKey>) return {{"key", s.name}};
+        else if constexpr (std::is_same_v<T, ReplayFocus>) return {{"focus", s.focused}};
+        else return {{"clock", s.seconds}};
+      },
+      step);
+}
+
+}  // namespace
+
+std::optional<Replay> Replay::Parse(const std::string& text, const std::string& source, std::string& error) {
+  const json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded()) {
+    error = source + ": not valid JSON";
+    return std::nullopt;
+  }
+  Replay replay;
+  try {
+    ReadHeader(doc, replay);
+  } catch (const StepError& e) {
+    error = source + ": " + e.what;
+    return std::nullopt;
+  }
+  const auto steps = doc.find("steps");
+  if (steps == doc.end()) return replay;
+  if (!steps->is_array()) {
+    error = source + ": \"steps\" must be an array";
+    return std::nullopt;
+  }
+  for (size_t i = 0; i < steps->size(); ++i) {
+    try {
+      replay.steps.push_back(ReadStep((*steps)[i]));
+    } catch (const StepError& e) {
+      error = source + ": step " + std::to_string(i) + ": " + e.what;
+      return std::nullopt;
+    }
+  }
+  return replay;
+}
+
+std::optional<Replay> Replay::Load(const std::filesystem::path& file, std::string& error) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    error = file.string() + ": cannot be read";
+    return std::nullopt;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Parse(text.str(), file.string(), error);
+}
+
+std::string Replay::ToJson() const {
+  json doc;
+  doc["seed"] = seed;
+  doc["prefs"] = {{"int", prefs.ints}, {"float", prefs.floats}, {"string", prefs.strings}};
+  doc["start"] = startLevel.empty() ? json{{"scene", startScene}} : json{{"level", startLevel}};
+  doc["steps"] = json::array();
+  for (const ReplayStep& step : steps) doc["steps"].push_back(StepJson(step));
+  return doc.dump(2) + "\n";
+}
+
+}  // namespace game

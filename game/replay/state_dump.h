@@ -1,0 +1,20 @@
+#pragma once
+// What a tester needs to check after a run, as JSON: every stored pref, the round controller's
+// state and counters, the current screen, the time scale, the active panels and screens, the
+// texts on screen, the analytics entries and the sound operations played.
+#include <nlohmann/json_fwd.hpp>
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+class StateDump {
+ public:
+  static nlohmann::json Collect(const engine::World& world);
+  // The round controller's part alone ({} when there is none).
+  static nlohmann::json Round();
+};
+
+}  // namespace game

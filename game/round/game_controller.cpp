@@ -1,0 +1,521 @@
+#include "game/round/game_controller.h"
+
+#include "engine/core/component_registry.h"
+#include "engine/core/time.h"
+#include "game/round/level_generator.h"
+#include "game/round/level_map.h"
+#include "engine/prefs/player_prefs.h"
+#include "game/media/sound_manager.h"
+#include "game/progress/pref_info.h"
+#include "game/progress/pref_info1.h"
+#include "game/progress/pref_keys.h"
+#include "game/round/tav_ball_controller.h"
+#include "game/services/ads_service.h"
+#include "game/screens/controller.h"
+
+namespace game {
+
+PARABOLA_REGISTER_COMPONENT(GameController);
+
+namespace {
+void ShowInterstitial() {
+  if (AdsService* ads = AdsService::Instance()) ads->ShowInterstitial();
+}
+
+void LogEvent(const std::string& name) {
+  if (AdsService* ads = AdsService::Instance()) ads->LogEvent(name);
+}
+
+void SetActiveIfPresent(engine::GameObject* target, bool active) {
+  if (target) target->SetActive(active);
+}
+}  // namespace
+
+void GameController::Visit(engine::FieldVisitor& v) {
+  Base::Visit(v);
+  v.Field("gameMode", gameMode);
+  v.Field("challengeMode", challengeMode);
+  v.Field("currentLevel", currentLevel);
+  v.Field("currentSkin", currentSkin);
+  v.Field("currentSkinCup", currentSkinCup);
+  v.Field("totalCoin", totalCoin);
+  v.Field("currentBall", currentBall);
+  v.Field("levelHolder", levelHolder);
+  v.Field("isInGame", isInGame);
+  v.Field("canDrop", canDrop);
+  v.Field("canBack", canBack);
+  v.Field("levelMap", levelMap);
+  v.Field("numberOfBall", numberOfBall);
+  v.Field("numberOfGlass", numberOfGlass);
+  v.Field("timeDelay", timeDelay);
+  v.Field("currentBallObj", currentBallObj);
+  v.Field("isClicked", isClicked);
+  v.Field("GameState", GameState);
+  v.Field("boundary", boundary);
+  v.Field("currentScoreEndless", currentScoreEndless);
+  v.Field("currentCupSuccess", currentCupSuccess);
+  v.Field("currentTriggerCup", currentTriggerCup);
+  v.Field("currentStarCollected", currentStarCollected);
+  v.Field("timeBar", timeBar);
+  v.Field("ballPool", ballPool);
+  v.Field("beerCupPool", beerCupPool);
+  v.Field("fillTime", fillTime);
+  v.Field("color1", color1);
+  v.Field("color2", color2);
+  v.Field("color3", color3);
+  v.Field("color4", color4);
+  v.Field("ballPosition", ballPosition);
+  v.Field("bottleGlassPrefab", bottleGlassPrefab);
+  v.Field("glassPrefab", glassPrefab);
+  v.Field("checkPoint", checkPoint);
+  v.Field("spawnPositions", spawnPositions);
+  v.Field("mixIndex", mixIndex);
+  v.Field("numberGlassBreak", numberGlassBreak);
+  v.Field("timeNextBall", timeNextBall);
+  v.Field("timeCheck", timeCheck);
+  v.Field("isButtonDown", isButtonDown);
+  v.Field("nextBall", nextBall);
+  v.Field("mousePos", mousePos);
+  v.Field("offset", offset);
+  v.Field("timeDelayEndGame", timeDelayEndGame);
+  v.Field("isWon", isWon);
+  v.Field("canClickPause", canClickPause);
+  v.Field("canPress", canPress);
+  v.Field("spriteTmp", spriteTmp);
+  v.Field("timeDelayTut", timeDelayTut);
+  v.Field("timeTut", timeTut);
+  v.Field("fall", fall);
+  v.Field("currentBallPos", currentBallPos);
+  v.Field("finger", finger);
+  v.Field("star", star);
+  v.Field("isWaiting", isWaiting);
+  v.Field("wingameNormal", wingameNormal);
+  v.Field("wingameChallenge", wingameChallenge);
+  v.Field("remainBall", remainBall);
+  v.Field("totalTime", totalTime);
+}
+
+bool GameController::CallMethod(std::string_view method) {
+  if (method == "Retry") Retry();
+  else if (method == "ToLevelMenu") ToLevelMenu();
+  else if (method == "OnBack") OnBack();
+  else if (method == "DisplayWinGame") DisplayWinGame();
+  else return Base::CallMethod(method);
+  return true;
+}
+
+void GameController::Awake() {
+  Instance = this;
+  gameObject()->SetActive(false);
+}
+
+// ---- counters ----
+
+void GameController::SetCurrentCupSuccess(int value) {
+  currentCupSuccess = value;
+  CheckWinGame();
+}
+
+void GameController::SetCurrentStarCollected(int value) {
+  currentStarCollected = value;
+  StartCoroutine(StarCheckRoutine());
+}
+
+void GameController::SetNumberGlassBreak(int value) {
+  numberGlassBreak = value;
+  CheckWinGame();
+}
+
+engine::Routine GameController::StarCheckRoutine() {
+  co_await engine::Wait(1.02);
+  CheckWinGame();
+}
+
+// ---- round set-up ----
+
+bool GameController::IsTimedMap() const {
+  return levelMap && (levelMap->gamemode == MODE::MODE4 || levelMap->gamemode == MODE::MODE5);
+}
+
+void GameController::SetUp(const LevelData& levelData) {
+  currentCupSuccess = 0;
+  numberGlassBreak = 0;
+  currentStarCollected = 0;
+  if (TavBallController* input = TavBallController::Instance) input->ResetAim();
+  canClickPause = true;
+  selectedLevelData = levelData;
+  canDrop = true;
+  isWon = false;
+  currentBall = 0;
+  if (LevelGenerator* generator = levelHolder) generator->SetUp(this, levelData);
+  isInGame = true;
+  if (TavBallController* input = TavBallController::Instance) input->isDrag = false;
+  ShowTutorial();
+  if (!IsTimedMap()) SetActiveIfPresent(timeBar, false);
+  if (SoundManager* sounds = SoundManager::Instance) SoundManager::SetLevelUnlessMuted(sounds->sound, 0.5f);
+}
+
+void GameController::ShowTutorial() {
+  LevelMap* map = levelMap;
+  if (!map || !map->isTut) return;
+  if (AdsService* ads = AdsService::Instance()) ads->LogScreen("Normal_Mode");
+}
+
+void GameController::Clean() {
+  if (LevelGenerator* generator = levelHolder) generator->Clean();
+  canDrop = true;
+}
+
+void GameController::Show() {
+  if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+  if (gameObject()->activeInHierarchy()) StartCoroutine(ShowRoutine());
+}
+
+engine::Routine GameController::ShowRoutine() {
+  canBack = false;
+  co_await engine::Wait(0.1);
+  canBack = true;
+}
+
+void GameController::Active() {
+  if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+}
+
+void GameController::Deactive() {
+  canDrop = false;
+  gameObject()->SetActive(false);
+}
+
+void GameController::CopySelectedSkins() {
+  const PrefInfo1* store = PrefInfo1::Instance;
+  if (!store) return;
+  currentSkin = store->GetCurrentSkin();
+  currentSkinCup = store->GetCurrentSkinCup();
+}
+
+void GameController::FollowWithCamera(engine::GameObject*) {}
+
+void GameController::ResetCamera() {}
+
+// ---- ball supply ----
+
+void GameController::ActiveNextBall() {
+  currentTriggerCup = 0;
+  StartCoroutine(NextBallRoutine());
+}
+
+engine::Routine GameController::NextBallRoutine() {
+  co_await engine::Wait(0.25);
+  if (IsTimedMap()) co_return;  // timed maps take their balls from the pool
+  const int used = currentBall;
+  UpdateBallUI();
+  currentBall = used + 1;
+  LevelMap* map = levelMap;
+  if (!map || used >= map->numberOfBall - 1) co_return;
+  engine::GameObject* next = map->listBall[static_cast<size_t>(used + 1)];
+  if (!next) co_return;
+  currentBallObj = next;
+  if (map->gamemode == MODE::MODE6) {
+    next->transform()->SetPosition(currentBallPos);
+    FollowWithCamera(next);
+  }
+  const glm::vec3 p = next->transform()->position();
+  SaveTransformCurrentBall(p.x, p.y, p.z);
+  next->SetActive(true);
+}
+
+void GameController::CheckNoBall() {
+  if (levelMap && levelMap->numberOfBall == currentBall + 1) StartCoroutine(FinalCheckRoutine());
+}
+
+engine::Routine GameController::FinalCheckRoutine() {
+  co_await engine::Wait(4);
+  LevelMap* map = levelMap;
+  if (GameState != GAMESTATE::Playing || !map) co_return;
+  switch (map->gamemode) {
+    case MODE::MODE3:
+      if (currentBall >= numberOfBall - 1) GameOver();
+      break;
+    case MODE::MODE2:
+      if (currentStarCollected < map->numberOfStar) GameOver();
+      break;
+    case MODE::MODE1:
+      if (currentCupSuccess < map->numberOfCup) GameOver();
+      break;
+    default:
+      break;
+  }
+}
+
+void GameController::SaveTransformCurrentBall(float x, float y, float z) {
+  currentBallPos = {x, y, z};
+}
+
+void GameController::UpdateBallUI() {
+  // The ball icons are dimmed by the HUD once it is part of the game.
+}
+
+void GameController::UpDateBallContinue() {}
+
+// ---- win and loss ----
+
+void GameController::CheckWinGame() {
+  LevelMap* map = levelMap;
+  if (GameState != GAMESTATE::Playing || !map) return;
+  switch (map->gamemode) {
+    case MODE::MODE1:
+      if (currentCupSuccess == map->numberOfCup) WinGame();
+      break;
+    case MODE::MODE2:
+      if (currentStarCollected == map->numberOfStar) {
+        StopCoroutine("StartTimer");
+        WinGame();
+      }
+      break;
+    case MODE::MODE4:
+      if (currentCupSuccess == map->Challenge_TotalTargetBall) {
+        StopCoroutine("StartTimer");
+        StartCoroutine(DelayedWin());
+      }
+      break;
+    case MODE::MODE5:
+      if (numberGlassBreak == map->Challenge_TotalTargetBottle) {
+        StopCoroutine("StartTimer");
+        StartCoroutine(DelayedWin());
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+engine::Routine GameController::DelayedWin() {
+  GameState = GAMESTATE::EndGame;
+  co_await engine::Wait(1);
+  WinGame();
+}
+
+int GameController::StarsForRemainingBalls(int remaining) {
+  return remaining >= 2 ? 3 : remaining == 1 ? 2 : 1;
+}
+
+int GameController::GetStar() {
+  remainBall = numberOfBall - currentBall;
+  return StarsForRemainingBalls(remainBall);
+}
+
+void GameController::WinGame() {
+  GameState = GAMESTATE::EndGame;
+  canClickPause = false;
+  Controller* app = Controller::Instance;
+  if (app && app->gameOverPanel && app->gameOverPanel->activeInHierarchy()) return;
+  if (gameMode == GameMode::Challenge) {
+    StopCoroutine("StartTimer");
+    ResetGame();
+    StartCoroutine(WinSequence());
+  } else {
+    if (PrefInfo1* store = PrefInfo1::Instance) store->SaveStateLevel(currentLevel, PrefInfo1::kLevelWon);
+    remainBall = numberOfBall - currentBall;
+    star = StarsForRemainingBalls(remainBall);
+    ResetGame();
+    StartCoroutine(WinSequence());
+    const int premiumStart = engine::PlayerPrefs::GetInt(PrefKeys::kChapterPremiumStart, PrefKeys::kDefaultChapterPremiumStart);
+    if (currentLevel % 12 == 0 && currentLevel / 12 >= premiumStart)
+      LogEvent("premium_chap_" + Controller::convertLv(currentLevel / 12) + "_end");
+  }
+  PrefInfo::SetTotalUnlockedLevel(currentLevel, gameMode);
+}
+
+engine::Routine GameController::WinSequence() {
+  if (gameMode == GameMode::Challenge) {
+    DisplayWinGame();
+    co_return;
+  }
+  if (levelMap && levelMap->stickMan) {
+    StartCoroutine(StickmanRoutine());
+    for (float waited = 0; waited < 2;) {
+      co_await engine::NextFrame();
+      if (!isWaiting) waited += engine::Time::deltaTime();
+    }
+  }
+  co_await engine::Wait(0.5);
+  if (Controller* app = Controller::Instance) app->HideBackgroundAnimation();
+  if (star > 2) DisplayWinGame();
+}
+
+engine::Routine GameController::StickmanRoutine() {
+  co_await engine::Wait(levelMap && levelMap->gamemode == MODE::MODE3 ? 0.4 : 0.0);
+  if (SoundManager* sounds = SoundManager::Instance) sounds->StopSFX();
+}
+
+void GameController::DisplayWinGame() {
+  if (gameMode == GameMode::Challenge) {
+    ShowInterstitial();
+    engine::PlayerPrefs::SetInt(NextChallengeLevelKey(challengeMode), currentLevel + 1);
+  } else if (PrefInfo1* store = PrefInfo1::Instance) {
+    if (currentLevel % 12 == 0 && currentLevel >= store->GetCurrentLevel())
+      if (AdsService* ads = AdsService::Instance()) ads->LogInternet(currentLevel / 12);
+    if (store->GetStar(currentLevel) == 0) store->IncreaseLevelFinished();
+    ShowInterstitial();
+    store->SetCurrentLevel(currentLevel);
+  }
+  if (gameMode == GameMode::Event) return;
+  ActiveWingameMode();
+  Controller* app = Controller::Instance;
+  if (!app) return;
+  SetActiveIfPresent(app->winGamePanel, true);
+  app->ShowTopBar();
+}
+
+void GameController::ActiveWingameMode() {
+  SetActiveIfPresent(wingameChallenge, false);
+  SetActiveIfPresent(wingameNormal, false);
+  SetActiveIfPresent(gameMode == GameMode::Challenge ? wingameChallenge : wingameNormal, true);
+}
+
+void GameController::CheckLoseGame() {
+  if (GameState == GAMESTATE::Playing) GameOver();
+}
+
+void GameController::GameOver() {
+  GameState = GAMESTATE::EndGame;
+  canClickPause = false;
+  ShowInterstitial();
+  isInGame = false;
+  Controller* app = Controller::Instance;
+  if (!app) return;
+  if (app->winGamePanel && app->winGamePanel->activeInHierarchy()) return;
+  SetActiveIfPresent(app->gameOverPanel, true);
+}
+
+void GameController::ResetGame() {
+  StopCoroutine("SpawnObject");
+  currentStarCollected = 0;
+  currentCupSuccess = 0;
+  numberGlassBreak = 0;
+  isClicked = false;
+  isInGame = false;
+  canDrop = false;
+  isButtonDown = false;
+  currentBall = 0;
+  timeNextBall = timeCheck = engine::Time::time();
+  timeTut = engine::Time::time() + timeDelayTut;
+  if (Controller* app = Controller::Instance) app->HideBackgroundAnimation();
+}
+
+void GameController::StopCorou() { StopAllCoroutines(); }
+
+// ---- leaving and moving on ----
+
+void GameController::ClearLevel() {
+  isInGame = false;
+  timeNextBall = timeCheck = engine::Time::time();
+  currentBall = 0;
+  CleanPool();
+  if (Controller* app = Controller::Instance) app->ShowTopBar();
+  if (LevelMap* map = levelMap) map->HideLevel();
+}
+
+void GameController::CleanPool() {
+  for (engine::GameObject* pool : {ballPool.get(), beerCupPool.get()}) {
+    if (!pool) continue;
+    for (engine::Transform* child : pool->transform()->children()) child->gameObject()->SetActive(false);
+  }
+}
+
+void GameController::PrePareNextLevel(const LevelData& levelData) {
+  isInGame = false;
+  timeNextBall = timeCheck = engine::Time::time();
+  currentBall = 0;
+  currentLevel = levelData.level;
+  GameModeNew list = GameModeNew::Normal;
+  int index = levelData.level - 1;
+  LevelGenerator* generator = levelHolder;
+  if (gameMode == GameMode::Challenge) {
+    const auto& counts = generator ? generator->totalLevelChallengeMode : std::array<int, 3>{27, 20, 1};
+    switch (challengeMode) {
+      case ChallengeMode::HardestPuzzle:
+        list = GameModeNew::Endless;
+        index = 0;
+        break;
+      case ChallengeMode::ShotTheBottle:
+        if (currentLevel >= counts[1]) return MaxLevel();
+        list = GameModeNew::BottleGlass;
+        break;
+      case ChallengeMode::TimeLimit:
+        if (currentLevel >= counts[0]) return MaxLevel();
+        list = GameModeNew::TimeLimit;
+        break;
+    }
+  }
+  if (!generator) return;
+  generator->CreateLevel(this, list, index);
+  if (LevelMap* map = levelMap) {
+    numberOfBall = map->numberOfBall;
+    numberOfGlass = map->numberOfGlass;
+  }
+  if (Controller* app = Controller::Instance) app->ActiveGame(levelData);
+  canPress = true;
+  isClicked = false;
+  timeTut = engine::Time::time() + timeDelayTut;
+}
+
+void GameController::MaxLevel() {
+  if (Controller* app = Controller::Instance) app->ShowTopBar();
+}
+
+const char* GameController::NextChallengeLevelKey(ChallengeMode mode) {
+  switch (mode) {
+    case ChallengeMode::HardestPuzzle: return PrefKeys::kCurrentLevelHardestPuzzle;
+    case ChallengeMode::ShotTheBottle: return PrefKeys::kCurrentLevelShotTheBottle;
+    case ChallengeMode::TimeLimit: break;
+  }
+  return PrefKeys::kCurrentLevelTimeLimit;
+}
+
+void GameController::Retry() {
+  isInGame = false;
+  timeNextBall = timeCheck = engine::Time::time();
+  totalCoin = PrefInfo::GetCoin();
+  StartCoroutine(RetryRoutine());
+}
+
+engine::Routine GameController::RetryRoutine() {
+  isInGame = false;
+  co_await engine::WaitRealtime(0.3);
+  PrepareGame(selectedLevelData);
+}
+
+void GameController::PrepareGame(const LevelData& levelData) {
+  if (Controller* app = Controller::Instance) app->PrepareGame(levelData);
+}
+
+void GameController::ToLevelMenu() {}
+
+void GameController::OnBack() {
+  if (!canBack) return;
+  isInGame = false;
+  selectedLevelData = LevelData(0);
+}
+
+void GameController::OnFinished(LevelMap*, int, bool) {}
+
+// ---- tutorial hand ----
+
+void GameController::Update() { UpdateTutorialHand(); }
+
+void GameController::UpdateTutorialHand() {
+  engine::GameObject* hand = finger;
+  if (!hand) return;
+  if (!isInGame) {
+    hand->SetActive(false);
+    return;
+  }
+  if (TavBallController* input = TavBallController::Instance; input && input->isClickScreen)
+    timeTut = engine::Time::time() + timeDelayTut;
+  const bool due = engine::Time::time() > timeTut;
+  if (due && currentBallObj) hand->transform()->SetPosition(currentBallObj->transform()->position());
+  hand->SetActive(due);
+}
+
+}  // namespace game

@@ -1,0 +1,142 @@
+#pragma once
+// Runs one round: the supply of balls, the counters that targets report into, the win and
+// loss decisions, the star award and the hand-over to the win and game-over screens.
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "engine/core/color.h"
+#include "game/round/i_on_level_finished.h"
+#include "game/round/level_data.h"
+#include "game/round/level_generator.h"
+#include "game/round/level_map.h"
+
+namespace game {
+
+class GameController : public engine::Behaviour, public IOnLevelFinished {
+  PARABOLA_COMPONENT(GameController, engine::Behaviour)
+ public:
+  static inline engine::Ref<GameController> Instance;
+
+  void Visit(engine::FieldVisitor& v) override;
+  bool CallMethod(std::string_view method) override;
+  void Awake() override;
+  void Update() override;
+
+  // Counters whose setters run the round's checks.
+  int CurrentCupSuccess() const { return currentCupSuccess; }
+  void SetCurrentCupSuccess(int value);
+  int CurrentStarCollected() const { return currentStarCollected; }
+  void SetCurrentStarCollected(int value);
+  int NumberGlassBreak() const { return numberGlassBreak; }
+  void SetNumberGlassBreak(int value);
+
+  void SetUp(const LevelData& levelData);
+  void Clean();
+  void Show();
+  void Active();
+  void Deactive();
+  void ActiveNextBall();
+  void CheckNoBall();
+  void SaveTransformCurrentBall(float x, float y, float z);
+  bool CheckWin() const { return numberOfGlass == 0; }
+  void CheckWinGame();
+  void WinGame();
+  void CheckLoseGame();
+  void GameOver();
+  int GetStar();
+  void DisplayWinGame();
+  void UpdateBallUI();
+  void UpDateBallContinue();
+  void ResetGame();
+  void StopCorou();
+  void ClearLevel();
+  void CleanPool();
+  void PrePareNextLevel(const LevelData& levelData);
+  void Retry();
+  void PrepareGame(const LevelData& levelData);
+  void ToLevelMenu();
+  void OnBack();
+  void OnFinished(LevelMap* levelMap, int totalStar, bool isSkipped) override;
+  void MaxLevel();
+  void ActiveWingameMode();
+
+  // Level set-up helpers: the equipped skins and the camera's follow target.
+  void CopySelectedSkins();
+  void FollowWithCamera(engine::GameObject* target);
+  void ResetCamera();
+
+  // The star rule: two or more balls left give 3, one gives 2, none gives 1.
+  static int StarsForRemainingBalls(int remaining);
+  // The stored next level of a challenge, written when one of its rounds is won.
+  static const char* NextChallengeLevelKey(ChallengeMode mode);
+
+  GameMode gameMode = GameMode::Normal;
+  ChallengeMode challengeMode = ChallengeMode::TimeLimit;
+  int currentLevel = 0;
+  int currentSkin = 0, currentSkinCup = 0;
+  int totalCoin = 0;
+  int currentBall = 0;
+  engine::Ref<LevelGenerator> levelHolder;
+  LevelData selectedLevelData{0};
+  bool isInGame = false;
+  bool canDrop = false;
+  bool canBack = false;
+  engine::Ref<LevelMap> levelMap;
+  int numberOfBall = 0;
+  int numberOfGlass = 0;
+  float timeDelay = 0;
+  engine::Ref<engine::GameObject> currentBallObj;
+  bool isClicked = false;
+  GAMESTATE GameState = GAMESTATE::None;
+  engine::Ref<engine::GameObject> boundary;
+  int currentScoreEndless = 0;
+  int currentCupSuccess = 0;
+  int currentTriggerCup = 0;
+  int currentStarCollected = 0;
+  engine::Ref<engine::GameObject> timeBar, ballPool, beerCupPool, fillTime;
+  engine::Color color1, color2, color3, color4;
+  glm::vec2 ballPosition{0, 0};
+  engine::Ref<engine::GameObject> bottleGlassPrefab, glassPrefab;
+  engine::Ref<engine::GameObject> checkPoint;
+  std::vector<engine::Ref<engine::GameObject>> spawnPositions;
+  std::vector<int> mixIndex;
+  int numberGlassBreak = 0;
+  float timeNextBall = 0, timeCheck = 0;
+  bool isButtonDown = false, nextBall = false;
+  glm::vec3 mousePos{0}, offset{0};
+  float timeDelayEndGame = 0;
+  bool isWon = false;
+  bool canClickPause = true;
+  bool canPress = false;
+  std::string spriteTmp;
+  float timeDelayTut = 5;
+  float timeTut = 0;
+  bool fall = false;
+  glm::vec3 currentBallPos{0};
+  engine::Ref<engine::GameObject> finger;
+  int star = 1;
+  bool isWaiting = false;
+  engine::Ref<engine::GameObject> wingameNormal, wingameChallenge;
+  int remainBall = 0;
+  float totalTime = 0;
+
+ private:
+  engine::Routine NextBallRoutine();
+  engine::Routine FinalCheckRoutine();
+  engine::Routine DelayedWin();
+  engine::Routine StarCheckRoutine();
+  engine::Routine WinSequence();
+  engine::Routine StickmanRoutine();
+  engine::Routine ShowRoutine();
+  engine::Routine RetryRoutine();
+  void ShowTutorial();
+  void UpdateTutorialHand();
+  bool IsTimedMap() const;
+};
+
+}  // namespace game

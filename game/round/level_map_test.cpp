@@ -1,0 +1,85 @@
+#include "game/round/level_map.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/time.h"
+#include "game/round/testing/level_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::MakeTemplate;
+using testing::RoundScene;
+
+TEST(LevelMapTest, AttachNamesEachCopyWithTheNextNumber) {
+  RoundScene scene;
+  auto* map = MakeTemplate(scene.world, MODE::MODE1, 3)->GetComponent<LevelMap>();
+  map->Attach();
+  EXPECT_EQ(map->content->name(), "map0");
+  map->Attach();
+  EXPECT_EQ(map->content->name(), "map1");
+  EXPECT_EQ(map->t, 2);
+  EXPECT_TRUE(map->isAttached);
+}
+
+TEST(LevelMapTest, AttachFindsTheSlotsAndKeepsTheTemplateInactive) {
+  RoundScene scene;
+  auto* map = MakeTemplate(scene.world, MODE::MODE1, 3)->GetComponent<LevelMap>();
+  map->Attach();
+  EXPECT_FALSE(map->tempMap->activeSelf());
+  EXPECT_EQ(map->dynamicObj->name(), "Dynamic");
+  EXPECT_TRUE(map->dynamicContent->activeInHierarchy());
+  for (int i = 0; i < LevelMap::kBallSlots; ++i) {
+    ASSERT_TRUE(map->listBall[static_cast<size_t>(i)]);
+    EXPECT_EQ(map->listBall[static_cast<size_t>(i)]->name(), "Ball " + std::to_string(i + 1));
+    EXPECT_TRUE(map->listBall[static_cast<size_t>(i)]->transform()->IsChildOf(map->content->transform()));
+  }
+}
+
+TEST(LevelMapTest, TimedMapsFindTheirBallPositionAndCheckPoint) {
+  RoundScene scene;
+  auto* map = MakeTemplate(scene.world, MODE::MODE4, 1, 4)->GetComponent<LevelMap>();
+  map->Attach();
+  ASSERT_TRUE(map->checkPoint);
+  EXPECT_EQ(map->checkPoint->transform()->childCount(), 4);
+  EXPECT_TRUE(map->ballPosition);
+}
+
+TEST(LevelMapTest, SetUpActivatesTheFirstBallAndFreezesForAMomentOfRealTime) {
+  RoundScene scene;
+  LevelMap* map = scene.StartRound(MakeTemplate(scene.world, MODE::MODE1, 3));
+  EXPECT_TRUE(map->listBall[0]->activeInHierarchy());
+  EXPECT_FALSE(map->listBall[1]->activeInHierarchy());
+  EXPECT_EQ(scene.round->currentBallObj.get(), map->listBall[0].get());
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  scene.Run(0.25f);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST(LevelMapTest, TheBoundaryIsOffOnlyInFollowTheBallMaps) {
+  for (MODE mode : {MODE::MODE1, MODE::MODE2, MODE::MODE3, MODE::MODE6}) {
+    RoundScene scene;
+    auto* map = MakeTemplate(scene.world, mode, 1)->GetComponent<LevelMap>();
+    map->Clean();
+    EXPECT_EQ(scene.boundary->activeSelf(), mode != MODE::MODE6) << ToString(mode);
+  }
+}
+
+TEST(LevelMapTest, ReverseStepRestoresTheSnapshot) {
+  RoundScene scene;
+  auto* map = MakeTemplate(scene.world, MODE::MODE1, 1)->GetComponent<LevelMap>();
+  EXPECT_FALSE(map->ReverseStep());
+  map->Attach();
+  map->MakeClone();
+  engine::GameObject* snapshot = map->cloneMap;
+  EXPECT_FALSE(snapshot->activeSelf());
+  EXPECT_TRUE(map->ReverseStep());
+  EXPECT_EQ(map->content.get(), snapshot);
+  EXPECT_EQ(map->content->name(), "REVERSE MAP ");
+  EXPECT_EQ(map->dynamicContent->name(), "REVERSE DYNAMIC ");
+  EXPECT_TRUE(map->content->activeSelf());
+  EXPECT_FALSE(map->cloneMap);
+}
+
+}  // namespace
+}  // namespace game

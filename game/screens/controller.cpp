@@ -1,0 +1,144 @@
+#include "game/screens/controller.h"
+
+#include "engine/core/component_registry.h"
+#include "engine/core/time.h"
+#include "engine/platform/wall_clock.h"
+#include "engine/prefs/player_prefs.h"
+#include "game/progress/pref_info.h"
+#include "game/progress/pref_keys.h"
+#include "game/round/game_controller.h"
+#include "game/media/sound_manager.h"
+#include "game/round/level_map.h"
+#include "game/services/ads_service.h"
+
+namespace game {
+
+PARABOLA_REGISTER_COMPONENT(Controller);
+
+std::string Controller::convertLv(int level) {
+  const std::string digits = std::to_string(level);
+  if (level <= 9) return "00" + digits;
+  if (level <= 99) return "0" + digits;
+  return digits;
+}
+
+void Controller::Visit(engine::FieldVisitor& v) {
+  Base::Visit(v);
+  v.Field("mode", mode);
+  v.Field("totalChallengeMode", totalChallengeMode);
+  v.Field("chapterTotal", chapterTotal);
+  v.Field("gameController", gameController);
+  v.Field("gameOverPanel", gameOverPanel);
+  v.Field("winGamePanel", winGamePanel);
+  v.Field("pausePanel", pausePanel);
+  v.Field("gameUI", gameUI);
+  v.Field("topUI", topUI);
+  v.Field("isTest", isTest);
+  v.Field("countGame", countGame);
+  v.Field("countDisplayPet", countDisplayPet);
+  v.Field("placePremium", placePremium);
+  v.Field("waitingPanel", waitingPanel);
+  v.Field("activeCoinEffect", activeCoinEffect);
+  v.Field("currentChapter", currentChapter);
+  v.Field("currentAnim", currentAnim);
+  v.Field("haveAnimBg", haveAnimBg);
+  v.Field("listSke", listSke);
+  v.Field("unlockChallengeMode", unlockChallengeMode);
+  v.Field("current", current);
+  v.Field("prev", prev);
+}
+
+bool Controller::CallMethod(std::string_view method) {
+  if (method == "Retry") Retry();
+  else return Base::CallMethod(method);
+  return true;
+}
+
+void Controller::Awake() {
+  Instance = this;
+  chapterTotal = 15;
+}
+
+void Controller::ActiveGame(const LevelData& levelData) {
+  GameController* round = gameController;
+  if (!round) return;
+  round->gameMode = mode;
+  ++countGame;
+  ++countDisplayPet;
+  MaybeShowBackgroundAnimation();
+  if (AdsService* ads = AdsService::Instance()) ads->LogLevel(levelData.level);
+  LogPremiumChapterOpen(levelData.level);
+  engine::PlayerPrefs::SetInt(PrefKeys::kCountGameToShowAds, countGame);
+  currentChapter = (round->currentLevel - 1) / 12 + 1;
+  PrefInfo::SetLastTimePlay(engine::WallClock::Now());
+  StartCoroutine(DoWaitActiveGame(levelData));
+  round->GameState = GAMESTATE::Playing;
+}
+
+void Controller::MaybeShowBackgroundAnimation() {
+  // The background skeletons arrive with the home screen; without them there is nothing to show.
+}
+
+void Controller::LogPremiumChapterOpen(int level) {
+  AdsService* ads = AdsService::Instance();
+  if (!ads) return;
+  const int chapter = level / 12;
+  const int premiumStart = engine::PlayerPrefs::GetInt(PrefKeys::kChapterPremiumStart, PrefKeys::kDefaultChapterPremiumStart);
+  if (level % 12 != 1 || level <= engine::PlayerPrefs::GetInt(PrefKeys::kCurrentLevel, 0) || chapter < premiumStart)
+    return;
+  const std::string internet =
+      engine::PlayerPrefs::GetString("InternetChapter" + convertLv(chapter - 1), "_internet");
+  ads->LogEvent("premium_chap_" + convertLv(chapter) + "_open" + internet);
+}
+
+engine::Routine Controller::DoWaitActiveGame(LevelData levelData) {
+  if (GameController* round = gameController) round->Show();
+  if (gameUI) gameUI->SetActive(true);
+  PrepareGame(levelData);
+  co_await engine::NextFrame();
+}
+
+void Controller::PrepareGame(const LevelData& levelData) {
+  GameController* round = gameController;
+  PrefInfo::SetSelectedLevel(levelData.level, GameMode::Normal);
+  if (!round) return;
+  round->Clean();
+  round->SetUp(levelData);
+  PrefInfo::SetTotalPlayTime(PrefInfo::GetTotalPlayTime() + 1);
+  if (AdsService* ads = AdsService::Instance()) ads->IncreaseRoundCount();
+}
+
+void Controller::Retry() {
+  if (AdsService* ads = AdsService::Instance()) ads->ShowInterstitial();
+  if (SoundManager* sounds = SoundManager::Instance) sounds->StopSFX();
+  if (topUI && topUI->activeSelf()) topUI->SetActive(false);
+  GameController* round = gameController;
+  if (!round) return;
+  round->StopCorou();
+  if (LevelMap* map = round->levelMap) {
+    round->numberOfBall = map->numberOfBall;
+    round->numberOfGlass = map->numberOfGlass;
+  }
+  round->currentBall = 0;
+  round->timeTut = engine::Time::time() + round->timeDelayTut;
+  ActiveGame(round->selectedLevelData);
+}
+
+void Controller::ShowTopBar() {
+  engine::GameObject* bar = topUI;
+  if (!bar) return;
+  bar->SetActive(true);
+  engine::Transform* menuBar = bar->transform()->GetChild(0);
+  engine::Transform* homeBar = bar->transform()->GetChild(1);
+  if (homeBar) homeBar->gameObject()->SetActive(false);
+  if (menuBar) menuBar->gameObject()->SetActive(true);
+}
+
+void Controller::HideBackgroundAnimation() {
+  if (!haveAnimBg) return;
+  if (currentAnim >= 0 && static_cast<size_t>(currentAnim) < listSke.size())
+    if (engine::GameObject* skeleton = listSke[static_cast<size_t>(currentAnim)]) skeleton->SetActive(false);
+  haveAnimBg = false;
+}
+
+}  // namespace game

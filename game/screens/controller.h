@@ -1,0 +1,69 @@
+#pragma once
+// The application-level singleton: starts each level by handing it to the round controller,
+// restarts it, and holds the static level counts and the screens the round hands over to.
+#include <array>
+#include <string>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+#include "game/round/game_controller.h"
+#include "game/round/level_data.h"
+
+namespace game {
+
+class Controller : public engine::Behaviour {
+  PARABOLA_COMPONENT(Controller, engine::Behaviour)
+ public:
+  static inline engine::Ref<Controller> Instance;
+  // Level count of each level list, by GameModeNew (the entries past the fourth are unused).
+  static constexpr std::array<int, 9> totalLevelList{180, 20, 27, 1, 32, 32, 32, 32, 32};
+  static constexpr float LEVEL_WAIT_TIME = 0.2f;
+  static constexpr int TOTAL_MODE = 3;
+
+  static int GetTotalLevel(int mode) { return totalLevelList[static_cast<size_t>(mode)]; }
+  static int GetTotalLevel(GameModeNew mode) { return GetTotalLevel(static_cast<int>(mode)); }
+  // Level numbers in analytics names: 7 → "007", 45 → "045", 120 → "120".
+  static std::string convertLv(int level);
+
+  void Visit(engine::FieldVisitor& v) override;
+  bool CallMethod(std::string_view method) override;
+  void Awake() override;
+
+  // Starts a level: counts it, reports it, and hands it to the round controller.
+  void ActiveGame(const LevelData& levelData);
+  void PrepareGame(const LevelData& levelData);
+  // Restarts the level of the current round.
+  void Retry();
+
+  // The top bar as shown on menus and at the end of rounds.
+  void ShowTopBar();
+  // Hides the background animation of every tenth level start, if one is showing.
+  void HideBackgroundAnimation();
+
+  GameMode mode = GameMode::Normal;
+  int totalChallengeMode = 3;
+  int chapterTotal = 15;
+  engine::Ref<GameController> gameController;
+  engine::Ref<engine::GameObject> gameOverPanel, winGamePanel, pausePanel, gameUI;
+  engine::Ref<engine::GameObject> topUI;
+  bool isTest = false;
+  int countGame = 0;
+  int countDisplayPet = 0;
+  std::string placePremium;
+  engine::Ref<engine::GameObject> waitingPanel;
+  bool activeCoinEffect = false;
+  int currentChapter = 0;
+  int currentAnim = -1;
+  bool haveAnimBg = false;
+  std::vector<engine::Ref<engine::GameObject>> listSke;
+  int unlockChallengeMode = 30;
+  screen current = screen::shop;
+  screen prev = screen::home;
+
+ private:
+  engine::Routine DoWaitActiveGame(LevelData levelData);
+  void MaybeShowBackgroundAnimation();
+  void LogPremiumChapterOpen(int level);
+};
+
+}  // namespace game
