@@ -312,7 +312,7 @@ void World::Destroy(Object* target, float delay) {
     c->destroyQueued_ = true;
   }
   target->lifetime()->Retain();
-  destroyQueue_.push_back(target);
+  destroyQueue_.emplace_back(target, target->lifetime());
 }
 
 void World::RunDelayedDestroys() {
@@ -330,8 +330,7 @@ void World::RunDelayedDestroys() {
 void World::FlushDestroyQueue() {
   // OnDestroy may destroy more; those go in the same flush.
   for (size_t i = 0; i < destroyQueue_.size(); ++i) {
-    Object* target = destroyQueue_[i];
-    Lifetime* life = target->lifetime();
+    auto [target, life] = destroyQueue_[i];
     if (life->alive) DestroyImmediate(target);
     life->Release();
   }

@@ -113,7 +113,7 @@ class World {
   size_t updateListHoles_ = 0;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startBatch_;
-  std::vector<Object*> destroyQueue_;
+  std::vector<std::pair<Object*, Lifetime*>> destroyQueue_;  // the lifetime outlives a target freed meanwhile
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   TimeState time_;

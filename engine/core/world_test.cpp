@@ -273,6 +273,17 @@ TEST_F(WorldTest, TransformWorldAndLocalValues) {
   EXPECT_NEAR(child->transform()->localScale().x, 2, 1e-5);
 }
 
+TEST_F(WorldTest, DestroyImmediateOfAQueuedObjectLeavesTheQueueSafe) {
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* child = GameObject::Create("Child", parent->transform());
+  child->AddComponent<Probe>();
+  Destroy(child);
+  world.DestroyImmediate(parent);  // frees the queued child too
+  world.Frame(0.02f);  // the flush must not touch the freed child
+  EXPECT_EQ(world.objectCount(), 0u);
+  EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Child:OnDestroy"), 1);
+}
+
 TEST(EulerAngles, RoundTripInDegrees) {
   const glm::vec3 cases[] = {{0, 0, 0}, {0, 0, 45}, {0, 0, 270}, {10, 20, 30}, {0, 180, 0}};
   for (const glm::vec3& e : cases) {
