@@ -10,7 +10,7 @@
 #include "engine/data/document_cache.h"
 #include "engine/data/load_report.h"
 #include "engine/data/test_components.h"
-#include "engine/platform/content_dir.h"
+#include "engine/data/test_fixture.h"
 
 namespace engine {
 namespace {
@@ -18,17 +18,8 @@ using testing::AllFields;
 using testing::Sensor;
 using testing::WakeCheck;
 
-class ObjectReaderTest : public ::testing::Test {
+class ObjectReaderTest : public testing::ContentFixture {
  protected:
-  void SetUp() override {
-    SetContentDir(PARABOLA_TEST_DATA_DIR);
-    DocumentCache::Clear();
-  }
-  void TearDown() override {
-    SetContentDir({});
-    DocumentCache::Clear();
-  }
-
   GameObject* ReadFile(std::string_view folder, std::string_view name) {
     auto document = DocumentCache::Get(ResourceFile(folder, name), report);
     return document ? ObjectReader(world, report).ReadTree(*document) : nullptr;
@@ -47,7 +38,6 @@ class ObjectReaderTest : public ::testing::Test {
     return all;
   }
 
-  World world;
   LoadReport report;
 };
 

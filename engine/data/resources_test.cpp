@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/data/test_components.h"
+#include "engine/data/test_fixture.h"
 #include "engine/platform/content_dir.h"
 
 namespace engine {
@@ -16,25 +17,7 @@ using testing::AllFields;
 using testing::WakeCheck;
 namespace fs = std::filesystem;
 
-class ResourcesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    SetContentDir(PARABOLA_TEST_DATA_DIR);
-    Resources::UnloadAll();
-    previousSink_ = SetLogSink([this](LogLevel, std::string_view m) { log.emplace_back(m); });
-  }
-  void TearDown() override {
-    SetLogSink(previousSink_);
-    Resources::UnloadAll();
-    SetContentDir({});
-  }
-
-  std::vector<std::string> log;
-  World world;
-
- private:
-  LogSink previousSink_;
-};
+using ResourcesTest = testing::ContentFixture;
 
 TEST_F(ResourcesTest, LoadGivesOneSleepingTemplateThatCallersInstantiate) {
   GameObject* level = Resources::Load("Normal/Level 1");

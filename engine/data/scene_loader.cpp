@@ -1,0 +1,127 @@
+#include "engine/data/scene_loader.h"
+
+#include <set>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+#include "engine/data/content_document.h"
+#include "engine/data/content_files.h"
+#include "engine/data/document_cache.h"
+#include "engine/data/load_report.h"
+#include "engine/data/object_reader.h"
+
+namespace engine {
+namespace {
+// The prefabs an object entry uses: its own, its children's and those added by its overrides.
+void CollectPrefabNames(const Json& object, std::vector<std::string>& out) {
+  if (!object.is_object()) return;
+  if (auto prefab = object.find("prefab"); prefab != object.end() && prefab->is_string())
+    out.push_back(prefab->get<std::string>());
+  if (auto children = object.find("children"); children != object.end() && children->is_array())
+    for (const Json& child : *children) CollectPrefabNames(child, out);
+  if (auto overrides = object.find("overrides"); overrides != object.end() && overrides->is_object())
+    for (const Json& patch : *overrides) CollectPrefabNames(patch, out);
+}
+
+void CollectScenePrefabNames(const Json& scene, std::vector<std::string>& out) {
+  if (!scene.is_object()) return;
+  if (auto objects = scene.find("objects"); objects != scene.end() && objects->is_array())
+    for (const Json& object : *objects) CollectPrefabNames(object, out);
+}
+}  // namespace
+
+struct SceneLoader::Load {
+  std::shared_ptr<AsyncOperation> operation = std::make_shared<AsyncOperation>();
+  std::string name;
+  int buildIndex = -1;
+  std::filesystem::path file;
+  std::thread worker;
+  // Written by the worker until the operation is marked read.
+  std::shared_ptr<const ContentDocument> document;
+  LoadReport report;
+
+  // Parses the scene and every prefab it uses into the document cache, so that making the
+  // objects on the main thread reads nothing from disk.
+  void Read() {
+    document = DocumentCache::Get(file, report);
+    if (document) ReadPrefabs();
+    operation->MarkRead();
+  }
+
+  void ReadPrefabs() {
+    std::vector<std::string> names;
+    CollectScenePrefabNames(document->root(), names);
+    std::set<std::string> seen;
+    for (size_t next = 0; next < names.size(); ++next) {
+      operation->SetReadFraction(static_cast<float>(next + 1) / static_cast<float>(names.size() + 1));
+      if (!seen.insert(names[next]).second) continue;
+      const std::filesystem::path prefab = ResourceFile("prefabs", names[next]);
+      if (prefab.empty()) continue;
+      // Problems are reported when the objects are made, with the place that uses the prefab.
+      LoadReport unused;
+      if (auto prefabDocument = DocumentCache::Get(prefab, unused)) CollectPrefabNames(prefabDocument->root(), names);
+    }
+  }
+};
+
+SceneLoader::SceneLoader(World& world) : world_(world) {}
+
+SceneLoader::~SceneLoader() {
+  for (auto& load : loads_)
+    if (load->worker.joinable()) load->worker.join();
+}
+
+std::shared_ptr<AsyncOperation> SceneLoader::Start(std::string name, int buildIndex, std::filesystem::path file,
+                                                   bool background) {
+  auto load = std::make_unique<Load>();
+  load->name = std::move(name);
+  load->buildIndex = buildIndex;
+  load->file = std::move(file);
+  std::shared_ptr<AsyncOperation> operation = load->operation;
+  if (background) {
+    load->worker = std::thread([raw = load.get()] { raw->Read(); });
+  } else {
+    load->Read();
+    if (!load->document) {  // nothing to activate: the current scene stays
+      load->report.Publish();
+      operation->MarkDone();
+      return operation;
+    }
+  }
+  loads_.push_back(std::move(load));
+  return operation;
+}
+
+void SceneLoader::BeginFrame() {
+  if (loads_.empty()) return;
+  Load& next = *loads_.front();
+  if (!next.operation->isRead() || !next.operation->allowSceneActivation()) return;
+  if (next.worker.joinable()) next.worker.join();
+  std::unique_ptr<Load> load = std::move(loads_.front());
+  loads_.pop_front();
+  Activate(*load);
+}
+
+void SceneLoader::Activate(Load& load) {
+  if (load.document) {
+    std::vector<GameObject*> roots = ObjectReader(world_, load.report).ReadScene(*load.document);
+    UnloadCurrentScene();
+    for (GameObject* root : roots) world_.Attach(root, nullptr);
+    activeName_ = load.name;
+    activeIndex_ = load.buildIndex;
+  }
+  load.report.Publish();
+  load.operation->MarkDone();
+}
+
+void SceneLoader::UnloadCurrentScene() {
+  // Handles, because a dying object's OnDestroy may destroy another root first.
+  std::vector<Ref<GameObject>> old(world_.roots().begin(), world_.roots().end());
+  for (const Ref<GameObject>& root : old)
+    if (root) world_.DestroyImmediate(root.get());
+}
+
+}  // namespace engine
