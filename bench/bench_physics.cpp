@@ -8,7 +8,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/world.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/circle_collider2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/polygon_collider2d.h"
 #include "engine/physics/polygon_geometry.h"
+#include "engine/physics/rigidbody2d.h"
 
 namespace {
 
@@ -92,6 +98,64 @@ void BM_PhysicsScene_RawBox2D(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kSteps);
 }
 BENCHMARK(BM_PhysicsScene_RawBox2D)->Unit(benchmark::kMillisecond);
+
+// The same scene from components. Box2D gives a body the mass of its area at density 1; the
+// engine's bodies carry authored masses, so each one gets that same mass.
+void AddEngineStaticBox(engine::World& world, b2Vec2 centre, float halfW, float halfH, bool trigger) {
+  engine::GameObject* go = world.CreateObject("Static");
+  go->transform()->SetPosition({centre.x, centre.y, 0});
+  auto* box = go->AddComponent<engine::BoxCollider2D>();
+  box->SetSize({2 * halfW, 2 * halfH});
+  box->SetIsTrigger(trigger);
+}
+
+void BuildEngineScene(engine::World& world) {
+  AddEngineStaticBox(world, {0, -9.6f}, 5.4f, 0.5f, false);
+  AddEngineStaticBox(world, {-5.4f, 0}, 0.5f, 9.6f, false);
+  AddEngineStaticBox(world, {5.4f, 0}, 0.5f, 9.6f, false);
+  AddEngineStaticBox(world, {0, -3.0f}, 4.5f, 0.15f, true);
+
+  engine::GameObject* cup = world.CreateObject("Cup");
+  cup->transform()->SetPosition({0, -9.1f, 0});
+  cup->AddComponent<engine::PolygonCollider2D>()->SetPoints(kCupOutline);
+
+  const engine::PhysicsMaterial2D material{0.4f, 0.2f};
+  for (int i = 0; i < kBalls + kBoxes; ++i) {
+    engine::GameObject* go = world.CreateObject("Body");
+    const b2Vec2 at = SpawnPoint(i);
+    go->transform()->SetPosition({at.x, at.y, 0});
+    auto* body = go->AddComponent<engine::Rigidbody2D>();
+    body->SetAngularDrag(0);
+    if (i < kBalls) {
+      body->SetMass(b2_pi * 0.25f * 0.25f);
+      auto* circle = go->AddComponent<engine::CircleCollider2D>();
+      circle->SetRadius(0.25f);
+      circle->SetSharedMaterial(material);
+    } else {
+      body->SetMass(0.25f);
+      auto* box = go->AddComponent<engine::BoxCollider2D>();
+      box->SetSize({0.5f, 0.5f});
+      box->SetSharedMaterial(material);
+    }
+  }
+}
+
+void BM_PhysicsScene_Engine(benchmark::State& state) {
+  std::unique_ptr<engine::World> world;
+  for (auto _ : state) {
+    state.PauseTiming();
+    world.reset();
+    world = std::make_unique<engine::World>();
+    BuildEngineScene(*world);
+    engine::PhysicsWorld::Of(*world).ApplyPendingChanges();  // bodies made outside the timing, as above
+    state.ResumeTiming();
+    for (int i = 0; i < kSteps; ++i) world->Frame(kStep);
+    benchmark::DoNotOptimize(world->roots().back()->transform()->position());
+  }
+  world.reset();
+  state.SetItemsProcessed(state.iterations() * kSteps);
+}
+BENCHMARK(BM_PhysicsScene_Engine)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,0 +1,293 @@
+#include "engine/physics/physics_world.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/physics/test_scene.h"
+
+namespace engine {
+namespace {
+
+using testing::ContactLog;
+using testing::TestScene;
+
+const std::vector<glm::vec2> kCupOutline = {{-1.5f, 0},    {1.5f, 0},     {1.5f, 2.5f},  {1.1f, 2.5f},
+                                            {1.1f, 0.4f},  {-1.1f, 0.4f}, {-1.1f, 2.5f}, {-1.5f, 2.5f}};
+
+// ---------------------------------------------------------------- triggers
+
+struct Crossing {
+  const char* name;
+  float radius;
+  glm::vec2 start;
+  glm::vec2 velocity;
+  float gravityScale;
+  bool verticalTrigger;  // a wall to cross sideways instead of a floor band
+  bool bullet;
+};
+
+void PrintTo(const Crossing& c, std::ostream* out) { *out << c.name; }
+
+class TriggerCrossing : public ::testing::TestWithParam<Crossing> {};
+
+// Whatever the speed and wherever the ball happens to be at each step, one crossing of a
+// trigger is exactly one enter followed by one exit, on both sides.
+TEST_P(TriggerCrossing, GivesOneEnterAndOneExit) {
+  const Crossing& c = GetParam();
+  for (int phase = 0; phase < 8; ++phase) {
+    TestScene scene;
+    const glm::vec2 size = c.verticalTrigger ? glm::vec2(0.3f, 4) : glm::vec2(4, 0.3f);
+    ContactLog* trigger = TestScene::Listen(scene.Box("Trigger", {0, 0}, size, true));
+    scene.Box("Ground", {0, -5}, {20, 1});
+    GameObject* ball = scene.Ball("Ball", c.start + c.velocity * (0.0025f * phase), c.radius);
+    auto* body = ball->GetComponent<Rigidbody2D>();
+    body->SetVelocity(c.velocity);
+    body->SetGravityScale(c.gravityScale);
+    if (c.bullet) body->SetCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
+    ContactLog* heard = TestScene::Listen(ball);
+    scene.Steps(150);
+    SCOPED_TRACE(std::string(c.name) + ", phase " + std::to_string(phase));
+    EXPECT_EQ(trigger->Kinds().find("TriggerEnter"), 0u) << trigger->Kinds();
+    EXPECT_EQ(trigger->Count("TriggerEnter"), 1);
+    EXPECT_EQ(trigger->Count("TriggerExit"), 1);
+    EXPECT_EQ(heard->Count("TriggerEnter"), 1);
+    EXPECT_EQ(heard->Count("TriggerExit"), 1);
+    ASSERT_FALSE(trigger->heard.empty());
+    EXPECT_EQ(trigger->heard.back().kind, "TriggerExit");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Physics, TriggerCrossing,
+    ::testing::Values(Crossing{"falling", 0.25f, {0, 3}, {0, 0}, 1, false, false},
+                      Crossing{"down at 20", 0.02f, {0, 2}, {0, -20}, 1, false, false},
+                      Crossing{"down at 20 as a bullet", 0.02f, {0, 2}, {0, -20}, 1, false, true},
+                      Crossing{"sideways at 20", 0.02f, {-3, 0}, {20, 0}, 0, true, false},
+                      Crossing{"sideways at 30", 0.1f, {-3, 0}, {30, 0}, 0, true, true}),
+    [](const auto& info) {
+      std::string name = info.param.name;
+      for (char& ch : name)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return name;
+    });
+
+TEST(PhysicsWorld, KinematicBodyCrossingStaticTriggerHearsNothing) {
+  TestScene scene;
+  ContactLog* trigger = TestScene::Listen(scene.Box("Trigger", {0, 0}, {1, 1}, true));
+  GameObject* mover = scene.Ball("Platform", {-3, 0}, 0.3f, RigidbodyType2D::Kinematic);
+  mover->GetComponent<Rigidbody2D>()->SetVelocity({5, 0});
+  ContactLog* heard = TestScene::Listen(mover);
+  scene.Steps(100);
+  EXPECT_GT(mover->transform()->position().x, 3);
+  EXPECT_TRUE(trigger->heard.empty()) << trigger->Kinds();
+  EXPECT_TRUE(heard->heard.empty()) << heard->Kinds();
+}
+
+TEST(PhysicsWorld, StayArrivesOnEveryStepOfAPersistingContact) {
+  TestScene scene;
+  ContactLog* ground = TestScene::Listen(scene.Box("Ground", {0, -1}, {10, 1}));
+  ContactLog* zone = TestScene::Listen(scene.Box("Zone", {0, 0}, {4, 2}, true));
+  ContactLog* ball = TestScene::Listen(scene.Ball("Ball", {0, 0.5f}));
+  constexpr int kSteps = 120;
+  scene.Steps(kSteps);
+  for (auto [log, prefix] : {std::pair{ground, "Collision"}, std::pair{zone, "Trigger"}}) {
+    const std::vector<int> enters = log->StepsOf(std::string(prefix) + "Enter");
+    const std::vector<int> stays = log->StepsOf(std::string(prefix) + "Stay");
+    SCOPED_TRACE(prefix);
+    ASSERT_EQ(enters.size(), 1u) << log->Kinds();
+    std::vector<int> expected;
+    for (int step = enters[0] + 1; step <= kSteps; ++step) expected.push_back(step);
+    EXPECT_EQ(stays, expected) << "one stay on each step after the enter";
+    EXPECT_EQ(log->Count(std::string(prefix) + "Exit"), 0);
+  }
+  EXPECT_EQ(ball->Count("CollisionEnter"), 1);
+  EXPECT_EQ(ball->Count("TriggerEnter"), 1);
+  EXPECT_EQ(ball->Count("CollisionStay") + ball->Count("TriggerStay"), ground->Count("CollisionStay") + zone->Count("TriggerStay"));
+}
+
+TEST(PhysicsWorld, BallInsideConcaveCupStays) {
+  for (float scale : {1.f, 0.5f}) {
+    TestScene scene;
+    GameObject* cup = scene.Place("Cup", {0, 0});
+    cup->transform()->SetLocalScale({scale, scale, 1});
+    cup->AddComponent<PolygonCollider2D>()->SetPoints(kCupOutline);
+    GameObject* ball = scene.Ball("Ball", glm::vec2(0.6f, 1.5f) * scale, 0.2f * scale);
+    ball->GetComponent<Rigidbody2D>()->SetVelocity({-2, 0});
+    ball->GetComponent<CircleCollider2D>()->SetSharedMaterial({0.4f, 0.5f});
+    scene.Steps(300);
+    const glm::vec3 p = ball->transform()->position();
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    EXPECT_GT(p.x, -1.1f * scale);
+    EXPECT_LT(p.x, 1.1f * scale);
+    EXPECT_NEAR(p.y, (0.4f + 0.2f) * scale, 0.02f * scale) << "resting on the inner floor";
+  }
+}
+
+// ---------------------------------------------------------------- callbacks changing the world
+
+TEST(PhysicsWorld, DestroyingAnObjectInItsOwnEnterCallbackIsSafe) {
+  TestScene scene;
+  ContactLog* trigger = TestScene::Listen(scene.Box("Trigger", {0, 0}, {4, 0.5f}, true));
+  ContactLog* ground = TestScene::Listen(scene.Box("Ground", {0, -2}, {10, 1}));
+  GameObject* first = scene.Ball("First", {-1, 1});
+  GameObject* second = scene.Ball("Second", {1, 1});
+  // One destroys itself when it enters the trigger, the other when it lands.
+  ContactLog* firstLog = TestScene::Listen(first);
+  firstLog->onMessage = [](ContactLog& self, const std::string& kind, Collider2D&) {
+    if (kind == "TriggerEnter") Destroy(self.gameObject());
+  };
+  ContactLog* secondLog = TestScene::Listen(second);
+  secondLog->onMessage = [](ContactLog& self, const std::string& kind, Collider2D&) {
+    if (kind == "CollisionEnter") Destroy(self.gameObject());
+  };
+  Ref<GameObject> firstRef(first), secondRef(second);
+  scene.Steps(100);
+  EXPECT_FALSE(firstRef);
+  EXPECT_FALSE(secondRef);
+  EXPECT_EQ(trigger->Count("TriggerEnter"), 2);
+  EXPECT_EQ(trigger->Count("TriggerExit"), 2);
+  EXPECT_EQ(ground->Kinds(), "CollisionEnter CollisionExit");
+}
+
+TEST(PhysicsWorld, CallbacksMayDeactivateCreateAndMove) {
+  TestScene scene;
+  ContactLog* trigger = TestScene::Listen(scene.Box("Trigger", {0, 0}, {4, 0.5f}, true));
+  GameObject* ball = scene.Ball("Ball", {0, 1});
+  GameObject* spawned = nullptr;
+  trigger->onMessage = [&](ContactLog&, const std::string& kind, Collider2D& other) {
+    if (kind != "TriggerEnter") return;
+    other.gameObject()->SetActive(false);
+    spawned = scene.Ball("Spawned", {5, 5});
+    ball->transform()->SetPosition({-3, 3, 0});
+  };
+  ContactLog* ballLog = TestScene::Listen(ball);
+  scene.Steps(40);
+  // The deactivation ended the contact at once; the ball was inactive before its turn came.
+  EXPECT_EQ(trigger->Kinds(), "TriggerEnter TriggerExit");
+  EXPECT_EQ(ballLog->Kinds(), "");
+  ASSERT_NE(spawned, nullptr);
+  EXPECT_LT(spawned->transform()->position().y, 5) << "the new ball falls";
+  ball->SetActive(true);
+  scene.Steps(5);
+  EXPECT_LT(ball->transform()->position().y, 3) << "moved where the callback put it, then fell";
+  EXPECT_GT(ball->transform()->position().y, 2.5f);
+  EXPECT_LT(ball->transform()->position().x, -2.9f);
+}
+
+TEST(PhysicsWorld, DeactivatingEndsContactsAndReactivatingStartsThemAgain) {
+  TestScene scene;
+  scene.Box("Ground", {0, -1}, {10, 1});
+  ContactLog* zone = TestScene::Listen(scene.Box("Zone", {0, 0}, {4, 2}, true));
+  GameObject* ball = scene.Ball("Ball", {0, 0.5f});
+  ContactLog* ballLog = TestScene::Listen(ball);
+  scene.Steps(10);
+  ASSERT_EQ(zone->Count("TriggerEnter"), 1);
+  ball->SetActive(false);
+  EXPECT_EQ(zone->Count("TriggerExit"), 1) << "the exit comes with the deactivation";
+  EXPECT_EQ(ballLog->Count("TriggerExit"), 0) << "an inactive object hears nothing";
+  EXPECT_EQ(ballLog->Count("CollisionExit"), 0);
+  scene.Steps(10);
+  EXPECT_EQ(zone->Count("TriggerExit"), 1);
+  ball->SetActive(true);
+  scene.Steps(3);
+  EXPECT_EQ(zone->Count("TriggerEnter"), 2);
+}
+
+TEST(PhysicsWorld, DisabledColliderSendsNothing) {
+  TestScene scene;
+  auto* zoneCollider = scene.Box("Zone", {0, 0}, {4, 1}, true)->GetComponent<BoxCollider2D>();
+  ContactLog* zone = TestScene::Listen(zoneCollider->gameObject());
+  GameObject* ball = scene.Ball("Ball", {0, 0});
+  ball->GetComponent<Rigidbody2D>()->SetGravityScale(0);
+  scene.Steps(5);
+  ASSERT_EQ(zone->Kinds().substr(0, 24), "TriggerEnter TriggerStay");
+  const size_t before = zone->heard.size();
+  zoneCollider->SetEnabled(false);
+  ASSERT_EQ(zone->heard.size(), before + 1);
+  EXPECT_EQ(zone->heard.back().kind, "TriggerExit");
+  ball->GetComponent<Rigidbody2D>()->SetVelocity({0, -1});
+  scene.Steps(60);
+  EXPECT_EQ(zone->heard.size(), before + 1) << "nothing while disabled";
+  EXPECT_EQ(scene.physics.OverlapPoint({0, 0}), nullptr) << "nor is it found by queries";
+}
+
+TEST(PhysicsWorld, SwitchingBodyTypeKeepsContactsThatStillHold) {
+  TestScene scene;
+  scene.Box("Ground", {0, -1}, {10, 1});
+  // A cup-like trigger on a body of its own, and a ball resting inside it.
+  GameObject* cup = scene.Box("Cup", {0, 0}, {2, 2}, true, true, RigidbodyType2D::Kinematic);
+  ContactLog* cupLog = TestScene::Listen(cup);
+  ContactLog* ballLog = TestScene::Listen(scene.Ball("Ball", {0, 0}));
+  scene.Steps(20);
+  ASSERT_EQ(cupLog->Count("TriggerEnter"), 1);
+  auto* body = cup->GetComponent<Rigidbody2D>();
+  body->SetGravityScale(0);
+  for (RigidbodyType2D type : {RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic, RigidbodyType2D::Static}) {
+    body->SetBodyType(type);
+    scene.Steps(3);
+  }
+  EXPECT_EQ(cupLog->Count("TriggerEnter", "Ball"), 1) << cupLog->Kinds();
+  EXPECT_EQ(cupLog->Count("TriggerExit", "Ball"), 0);
+  EXPECT_EQ(cupLog->Count("TriggerStay", "Ball"), 19 + 9);
+  EXPECT_EQ(ballLog->Count("TriggerExit"), 0);
+  EXPECT_EQ(ballLog->Count("CollisionExit"), 0);
+}
+
+TEST(PhysicsWorld, SimulationOffEndsContactsAndFreezesTheBody) {
+  TestScene scene;
+  ContactLog* ground = TestScene::Listen(scene.Box("Ground", {0, -1}, {10, 1}));
+  GameObject* ball = scene.Ball("Ball", {0, 0});
+  scene.Steps(30);
+  ASSERT_EQ(ground->Count("CollisionEnter"), 1);
+  ball->GetComponent<Rigidbody2D>()->SetSimulated(false);
+  EXPECT_EQ(ground->Count("CollisionExit"), 1);
+  ball->transform()->SetPosition({0, 3, 0});
+  scene.Steps(30);
+  EXPECT_FLOAT_EQ(ball->transform()->position().y, 3) << "no gravity while off";
+  EXPECT_EQ(ground->Count("CollisionEnter"), 1);
+  ball->GetComponent<Rigidbody2D>()->SetSimulated(true);
+  scene.Steps(60);
+  EXPECT_EQ(ground->Count("CollisionEnter"), 2);
+}
+
+// A busy scene, two runs: every position bit for bit the same, and the same messages.
+TEST(PhysicsWorld, SameInputsGiveBitIdenticalRuns) {
+  auto run = [] {
+    TestScene scene;
+    scene.Box("Ground", {0, -6}, {12, 1});
+    scene.Box("Left", {-5.5f, 0}, {1, 14});
+    scene.Box("Right", {5.5f, 0}, {1, 14});
+    scene.Box("Band", {0, -2}, {9, 0.3f}, true);
+    scene.Place("Cup", {0, -5.5f})->AddComponent<PolygonCollider2D>()->SetPoints(kCupOutline);
+    std::vector<GameObject*> bodies;
+    std::vector<ContactLog*> logs;
+    for (int i = 0; i < 40; ++i) {
+      const glm::vec2 at(-4 + (i % 9) * 1.0f + (i / 9 % 2) * 0.4f, 1 + (i / 9) * 1.1f);
+      GameObject* go = i % 2 ? scene.Ball("B" + std::to_string(i), at, 0.25f)
+                             : scene.Box("X" + std::to_string(i), at, {0.5f, 0.5f}, false, true);
+      go->GetComponent<Rigidbody2D>()->SetVelocity({static_cast<float>(i % 5) - 2, 0});
+      bodies.push_back(go);
+      logs.push_back(TestScene::Listen(go));
+    }
+    scene.Steps(300);
+    std::vector<float> state;
+    std::string heard;
+    for (size_t i = 0; i < bodies.size(); ++i) {
+      const glm::vec3 p = bodies[i]->transform()->position();
+      const glm::vec2 v = bodies[i]->GetComponent<Rigidbody2D>()->velocity();
+      state.insert(state.end(), {p.x, p.y, bodies[i]->GetComponent<Rigidbody2D>()->rotation(), v.x, v.y});
+      for (const auto& h : logs[i]->heard) heard += h.kind + h.other + std::to_string(h.step) + ";";
+    }
+    return std::pair{state, heard};
+  };
+  const auto first = run();
+  const auto second = run();
+  ASSERT_EQ(first.first.size(), second.first.size());
+  EXPECT_EQ(std::memcmp(first.first.data(), second.first.data(), first.first.size() * sizeof(float)), 0);
+  EXPECT_EQ(first.second, second.second);
+  EXPECT_NE(first.second.find("TriggerEnter"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace engine
