@@ -18,6 +18,7 @@ class TavBallController : public engine::Behaviour {
 
   void Visit(engine::FieldVisitor& v) override;
   void Awake() override;
+  void Update() override;
 
   // Pointer events at screen positions (pixels), as the event system delivers them.
   void OnPointerDown(const glm::vec3& screenPosition);
@@ -38,7 +39,12 @@ class TavBallController : public engine::Behaviour {
 
  private:
   bool Playing() const;
+  // Turns this frame's events of the primary pointer into press, drag, end of drag and release.
+  void ReadPointer();
   glm::vec3 ToWorld(const glm::vec3& screenPosition) const;
+
+  bool pointerDown_ = false;
+  bool dragging_ = false;
 };
 
 }  // namespace game

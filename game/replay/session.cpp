@@ -1,0 +1,175 @@
+#include "game/replay/session.h"
+
+#include <charconv>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/data/scene_manager.h"
+#include "engine/input/input.h"
+#include "engine/platform/date_time.h"
+#include "engine/platform/random.h"
+#include "engine/platform/wall_clock.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/render/screen.h"
+#include "game/replay/replay_player.h"
+#include "game/replay/state_dump.h"
+#include "game/round/data_loader.h"
+#include "game/round/game_controller.h"
+#include "game/screens/controller.h"
+#include "game/services/desktop_ads_service.h"
+#include "game/services/headless_advert_presenter.h"
+
+namespace game {
+
+namespace {
+// Every run starts at the same moment, so stored date-times and advert timers replay exactly.
+engine::WallClock::time_point StartMoment() {
+  return engine::WallClock::time_point(std::chrono::seconds(1767268800));  // 2026-01-01 12:00 UTC
+}
+
+// The output every headless run measures pointer positions in: the reference canvas size.
+constexpr glm::ivec2 kHeadlessScreen{1080, 1920};
+}  // namespace
+
+Session::Options Session::ForReplay(const Replay& replay) {
+  Options options;
+  options.seed = replay.seed;
+  options.prefs = replay.prefs;
+  options.scene = replay.startScene;
+  return options;
+}
+
+Session::Session() : Session(Options{}) {}
+
+Session::Session(const Options& options) : ownWorld_(std::make_unique<engine::World>()), world_(ownWorld_.get()) {
+  Begin(options);
+}
+
+Session::Session(engine::World& world, const Options& options) : world_(&world) { Begin(options); }
+
+void Session::Begin(const Options& options) {
+  world_->MakeCurrent();
+  engine::Input::Reset();
+  engine::Screen::SetSize(kHeadlessScreen);
+  engine::Random::InitState(options.seed);
+  engine::WallClock::Freeze(StartMoment());
+  if (options.prefsFile.empty()) engine::PlayerPrefs::OpenInMemory();
+  else engine::PlayerPrefs::OpenFile(options.prefsFile);
+  StorePrefs(options.prefs);
+  StartServices(options.analyticsToFile);
+  if (options.scene.empty()) {
+    ready_ = true;
+    return;
+  }
+  ready_ = engine::SceneManager::LoadScene(options.scene);
+  if (ready_) Frame();  // the scene becomes active in this frame
+}
+
+void Session::Frame() {
+  engine::Input::BeginFrame();
+  world_->Frame(ReplayPlayer::kFrameSeconds);
+}
+
+Session::~Session() {
+  ownWorld_.reset();
+  AdsService::SetInstance(nullptr);
+  engine::WallClock::Reset();
+}
+
+void Session::StorePrefs(const ReplayPrefs& prefs) {
+  for (const auto& [key, value] : prefs.ints) engine::PlayerPrefs::SetInt(key, value);
+  for (const auto& [key, value] : prefs.floats) engine::PlayerPrefs::SetFloat(key, value);
+  for (const auto& [key, value] : prefs.strings) engine::PlayerPrefs::SetString(key, value);
+}
+
+void Session::StartServices(bool analyticsToFile) {
+  DesktopAdsService::Options options;
+  if (!analyticsToFile) options.analyticsFile.clear();
+  auto service = std::make_unique<DesktopAdsService>(options);
+  adverts_ = std::make_unique<HeadlessAdvertPresenter>();
+  service->SetPresenter(adverts_.get());
+  AdsService::SetInstance(std::move(service));
+  AdsService::Instance()->Initialize();
+}
+
+std::optional<std::pair<GameModeNew, int>> Session::ParseLevelName(const std::string& name) {
+  const size_t slash = name.find('/');
+  if (slash == std::string::npos) return std::nullopt;
+  const std::string list = name.substr(0, slash);
+  const std::string rest = name.substr(slash + 1);
+  static constexpr std::string_view kPrefix = "Level ";
+  if (rest.rfind(kPrefix, 0) != 0) return std::nullopt;
+  int number = 0;
+  const char* first = rest.data() + kPrefix.size();
+  const char* last = rest.data() + rest.size();
+  auto [end, ec] = std::from_chars(first, last, number);
+  if (ec != std::errc() || end != last || number < 1) return std::nullopt;
+  const auto& names = engine::EnumNames<GameModeNew>::names;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (list == names[i]) return std::make_pair(static_cast<GameModeNew>(i), number);
+  return std::nullopt;
+}
+
+bool Session::StartLevel(const std::string& name) {
+  const auto parsed = ParseLevelName(name);
+  if (!parsed) {
+    engine::LogError("\"" + name + "\" is not a level name such as \"Normal/Level 3\"");
+    return false;
+  }
+  Controller* app = Controller::Instance;
+  GameController* round = GameController::Instance;
+  LevelGenerator* generator = round ? round->levelHolder.get() : nullptr;
+  if (!app || !round || !generator) {
+    engine::LogError("the scene has no application controller, round controller or level generator to start \"" + name + "\"");
+    return false;
+  }
+  const auto [list, number] = *parsed;
+  round->currentLevel = number;
+  round->gameMode = list == GameModeNew::Normal ? GameMode::Normal : GameMode::Challenge;
+  app->mode = round->gameMode;
+  generator->CreateLevel(round, list, number - 1);
+  LevelMap* map = round->levelMap;
+  if (!map) return false;  // the loader has said what is wrong with the template
+  round->numberOfBall = map->numberOfBall;
+  round->numberOfGlass = map->numberOfGlass;
+  LevelData level(number);
+  level.gameMode = list;
+  if (list == GameModeNew::Normal)
+    if (DataLoader* catalogue = DataLoader::Instance)
+      if (const auto& normal = catalogue->Load()[0]) level = *normal->Get(number);
+  app->ActiveGame(level);
+  return true;
+}
+
+void Session::RunFrames(int frames) {
+  for (int i = 0; i < frames; ++i) Frame();
+}
+
+void Session::RunSeconds(float seconds) { RunFrames(static_cast<int>(seconds / ReplayPlayer::kFrameSeconds + 0.5f)); }
+
+void Session::Drag(glm::vec2 from, glm::vec2 to, float seconds) {
+  Replay replay;
+  replay.steps.push_back(ReplayDrag{from, to, seconds, false});
+  std::string error;
+  Play(replay, "drag", error);
+}
+
+bool Session::Play(const Replay& replay, const std::string& source, std::string& error) {
+  ReplayPlayer player(replay, source);
+  while (!player.finished()) {
+    if (!player.BeforeFrame(*world_)) {
+      error = player.error();
+      return false;
+    }
+    Frame();
+  }
+  return true;
+}
+
+GameController* Session::round() const { return GameController::Instance; }
+
+nlohmann::json Session::Dump() const { return StateDump::Collect(*world_); }
+
+}  // namespace game

@@ -1,0 +1,82 @@
+#pragma once
+// One headless run of the game: a world with the main scene, prefs in memory (or a file), a
+// seeded random generator, a frozen wall clock and the desktop ads service with no adverts on
+// screen. Tests, the level tools and `parabola --headless` all play through it, so what a test
+// checks is what a replay plays.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include <glm/vec2.hpp>
+#include <nlohmann/json_fwd.hpp>
+
+#include "game/replay/replay.h"
+#include "game/round/modes.h"
+
+namespace engine {
+class World;
+}
+
+namespace game {
+
+class GameController;
+class HeadlessAdvertPresenter;
+
+class Session {
+ public:
+  struct Options {
+    int seed = 0;
+    std::filesystem::path prefsFile;  // empty: prefs in memory
+    std::string scene = "Main";       // empty: an empty world
+    ReplayPrefs prefs;                // stored before the scene wakes
+    bool analyticsToFile = false;     // also append analytics to the user's data folder
+  };
+  // The options a replay asks for: its seed and its starting prefs.
+  static Options ForReplay(const Replay& replay);
+
+  Session();
+  explicit Session(const Options& options);
+  // Plays in a world someone else owns (the desktop app, which also draws it).
+  Session(engine::World& world, const Options& options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  engine::World& world() { return *world_; }
+  // One frame of 1/60 s: this frame's input, then the world's frame.
+  void Frame();
+  // Whether the scene loaded (false, with a message, when its file is missing or broken).
+  bool ready() const { return ready_; }
+
+  // Starts a level the way a level button does: "Normal/Level 3". False, with a message, when
+  // the name is not a level or its template does not load.
+  bool StartLevel(const std::string& name);
+  // "Normal/Level 3" → (Normal, 3); nothing for a name that is not a level of a list.
+  static std::optional<std::pair<GameModeNew, int>> ParseLevelName(const std::string& name);
+
+  // Frames of 1/60 s.
+  void RunFrames(int frames);
+  void RunSeconds(float seconds);
+  // A throw: press at `from`, move over `seconds`, release at `to` (world coordinates).
+  void Drag(glm::vec2 from, glm::vec2 to, float seconds = 0.4f);
+
+  // Plays a replay to its end; false, with `error` set, when a step cannot be played.
+  bool Play(const Replay& replay, const std::string& source, std::string& error);
+
+  GameController* round() const;
+  nlohmann::json Dump() const;
+
+ private:
+  void StorePrefs(const ReplayPrefs& prefs);
+  void StartServices(bool analyticsToFile);
+
+  std::unique_ptr<HeadlessAdvertPresenter> adverts_;
+  void Begin(const Options& options);
+
+  std::unique_ptr<engine::World> ownWorld_;
+  engine::World* world_ = nullptr;
+  bool ready_ = false;
+};
+
+}  // namespace game

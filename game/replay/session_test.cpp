@@ -1,0 +1,86 @@
+#include "game/replay/session.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+#include "engine/data/resources.h"
+#include "engine/platform/content_dir.h"
+#include "engine/platform/testing/scoped_temp_dir.h"
+#include "game/round/game_controller.h"
+#include "game/round/level_map.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game's content with one extra level, "Normal/Level 1", a copy of the empty template.
+class TemplateLevelContent : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const fs::path real = PARABOLA_CONTENT_DIR;
+    for (const auto& entry : fs::directory_iterator(real))
+      if (entry.path().filename() != "levels") fs::create_directory_symlink(entry.path(), dir_ / entry.path().filename());
+    fs::create_directories(dir_ / "levels/Normal");
+    fs::copy_file(real / "levels/Template.json", dir_ / "levels/Normal/Level 1.json");
+    engine::SetContentDir(dir_.path());
+    engine::Resources::UnloadAll();
+  }
+  void TearDown() override {
+    engine::SetContentDir({});
+    engine::Resources::UnloadAll();
+  }
+
+  engine::testing::ScopedTempDir dir_;
+};
+
+TEST(SessionTest, LevelNamesAreReadStrictly) {
+  EXPECT_EQ(Session::ParseLevelName("Normal/Level 3"), std::make_pair(GameModeNew::Normal, 3));
+  EXPECT_EQ(Session::ParseLevelName("TimeLimit/Level 27"), std::make_pair(GameModeNew::TimeLimit, 27));
+  for (const char* bad : {"Normal/Level", "Normal/Level 0", "Normal/Level 3x", "Hard/Level 1", "Level 3", "Normal/level 3"})
+    EXPECT_FALSE(Session::ParseLevelName(bad)) << bad;
+}
+
+TEST_F(TemplateLevelContent, ALevelStartsPlayingWithItsFirstBallOut) {
+  Session session;
+  ASSERT_TRUE(session.ready());
+  ASSERT_TRUE(session.StartLevel("Normal/Level 1"));
+  session.RunSeconds(0.5f);
+  GameController* round = session.round();
+  ASSERT_TRUE(round && round->levelMap);
+  EXPECT_EQ(round->GameState, GAMESTATE::Playing);
+  EXPECT_EQ(round->levelMap->gameObject()->name(), "Level 1");
+  EXPECT_EQ(round->levelMap->content->name(), "map0");
+  EXPECT_TRUE(round->currentBallObj && round->currentBallObj->activeInHierarchy());
+  EXPECT_EQ(round->numberOfBall, 3);
+}
+
+TEST_F(TemplateLevelContent, AThrowUsesABallAndPlaysTheSameTwice) {
+  const std::string text = R"({"seed": 3, "start": {"level": "Normal/Level 1"},
+    "steps": [{"wait": 0.6}, {"drag": {"from": [0, -5.5], "to": [-1, -8], "seconds": 0.4}}, {"wait": 1}]})";
+  std::string error;
+  const auto replay = Replay::Parse(text, "throw.json", error);
+  ASSERT_TRUE(replay) << error;
+  nlohmann::json dumps[2];
+  for (auto& dump : dumps) {
+    Session session(Session::ForReplay(*replay));
+    ASSERT_TRUE(session.StartLevel(replay->startLevel));
+    ASSERT_TRUE(session.Play(*replay, "throw.json", error)) << error;
+    dump = session.Dump();
+  }
+  EXPECT_EQ(dumps[0]["round"]["currentBall"], 1);
+  EXPECT_EQ(dumps[0]["round"]["GameState"], "Playing");
+  EXPECT_EQ(dumps[0]["round"]["currentLevel"], 1);
+  EXPECT_EQ(dumps[0].dump(), dumps[1].dump());
+}
+
+TEST_F(TemplateLevelContent, UnknownLevelsAndBadNamesDoNotStart) {
+  Session session;
+  EXPECT_FALSE(session.StartLevel("Normal/Level 99"));
+  EXPECT_FALSE(session.StartLevel("Level 1"));
+}
+
+}  // namespace
+}  // namespace game
