@@ -1,0 +1,117 @@
+#include "app/game_run.h"
+
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/backends/sdl/desktop_app.h"
+#include "engine/core/log.h"
+#include "engine/platform/content_dir.h"
+#include "engine/prefs/prefs_store.h"
+#include "game/replay/replay.h"
+#include "game/replay/replay_player.h"
+#include "game/replay/session.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kDefaultHeadlessFrames = 120;
+
+bool WriteDump(const nlohmann::json& dump, const std::string& path) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << dump.dump(2) << "\n";
+  out.close();
+  if (out) return true;
+  engine::LogError("the state dump could not be written to " + path);
+  return false;
+}
+
+// Where the prefs live: the given file; for headless runs without one, memory (a test run
+// never touches the player's progress); otherwise the player's own file.
+std::filesystem::path PrefsFile(const CommandLine& line) {
+  if (!line.prefs.empty()) return line.prefs;
+  if (line.headless) return {};
+  return engine::PrefsStore::DefaultPath();
+}
+
+class GameRun {
+ public:
+  explicit GameRun(const CommandLine& line) : line_(line) {}
+
+  int Run() {
+    if (!line_.replay.empty() && !LoadReplay()) return 1;
+    engine::DesktopOptions options;
+    options.headless = line_.headless;
+    options.frames = FrameCount();
+    options.screenshot = line_.screenshot;
+    options.spriteDir = engine::ContentDir() / "sprites";
+    engine::DesktopHooks hooks;
+    hooks.buildScene = [this](engine::World& world) { BuildScene(world); };
+    hooks.beforeFrame = [this](engine::World& world, int) { BeforeFrame(world); };
+    hooks.afterRun = [this](engine::World&) { AfterRun(); };
+    const int status = engine::DesktopApp(options).Run(hooks);
+    session_.reset();
+    return failed_ ? 1 : status;
+  }
+
+ private:
+  bool LoadReplay() {
+    std::string error;
+    replay_ = game::Replay::Load(line_.replay, error);
+    if (!replay_) {
+      engine::LogError(error);
+      return false;
+    }
+    return true;
+  }
+
+  int FrameCount() const {
+    if (line_.frames >= 0) return line_.frames;
+    if (replay_) return game::ReplayPlayer(*replay_, line_.replay).TotalFrames() + 1;
+    return line_.headless ? kDefaultHeadlessFrames : 0;
+  }
+
+  game::Session::Options SessionOptions() const {
+    game::Session::Options options = replay_ ? game::Session::ForReplay(*replay_) : game::Session::Options{};
+    if (line_.seed) options.seed = *line_.seed;
+    options.prefsFile = PrefsFile(line_);
+    options.analyticsToFile = !line_.headless;
+    return options;
+  }
+
+  void BuildScene(engine::World& world) {
+    session_ = std::make_unique<game::Session>(world, SessionOptions());
+    if (!session_->ready()) {
+      failed_ = true;
+      return;
+    }
+    std::string level = line_.level;
+    if (level.empty() && replay_) level = replay_->startLevel;
+    if (!level.empty() && !session_->StartLevel(level)) failed_ = true;
+    if (replay_) player_.emplace(*replay_, line_.replay);
+  }
+
+  void BeforeFrame(engine::World& world) {
+    if (!player_ || failed_) return;
+    if (!player_->BeforeFrame(world)) failed_ = true;
+  }
+
+  void AfterRun() {
+    if (!line_.dumpState.empty() && session_ && !WriteDump(session_->Dump(), line_.dumpState)) failed_ = true;
+  }
+
+  const CommandLine& line_;
+  std::optional<game::Replay> replay_;
+  std::optional<game::ReplayPlayer> player_;
+  std::unique_ptr<game::Session> session_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+int RunGame(const CommandLine& line) { return GameRun(line).Run(); }
+
+}  // namespace app
