@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/prefs/prefs_dump.h"
+#include "game/media/sound_manager.h"
 #include "game/round/game_controller.h"
 #include "game/screens/controller.h"
 #include "game/services/ads_service.h"
@@ -46,6 +47,8 @@ json StateDump::Collect(const engine::World&) {
   const AdsService* ads = AdsService::Instance();
   const AnalyticsLog* analytics = ads ? ads->analyticsLog() : nullptr;
   dump["analytics"] = analytics ? analytics->Dump() : json::array();
+  const SoundManager* sounds = SoundManager::Instance;
+  dump["sounds"] = sounds ? json(sounds->operations()) : json::array();
   return dump;
 }
 

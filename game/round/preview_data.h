@@ -1,0 +1,25 @@
+#pragma once
+// The chapter preview pictures the chapter buttons show: entry c - 1 is chapter c's.
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+
+namespace game {
+
+class PreviewData : public engine::Behaviour {
+  PARABOLA_COMPONENT(PreviewData, engine::Behaviour)
+ public:
+  static inline engine::Ref<PreviewData> Instance;
+
+  void Visit(engine::FieldVisitor& v) override;
+  void Awake() override;
+
+  // The preview of chapter `chapter` (1-based); empty when none is authored for it.
+  std::string PreviewOf(int chapter) const;
+
+  std::vector<std::string> listPreview;  // sprite names
+};
+
+}  // namespace game
