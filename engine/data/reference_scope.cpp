@@ -27,13 +27,7 @@ int OccurrenceOf(const Component& c) {
   return index;
 }
 
-// Built by appending: GCC 12's -Wrestrict misfires on "'" + std::string(...) at -O3.
-std::string Quoted(std::string_view text) {
-  std::string quoted;
-  quoted.reserve(text.size() + 2);
-  quoted.append(1, '\'').append(text).append(1, '\'');
-  return quoted;
-}
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 }  // namespace
 
 Component* ReferenceScope::NthComponent(const GameObject& go, std::string_view type, int occurrence) {
