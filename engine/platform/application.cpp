@@ -20,6 +20,14 @@ void Application::CancelQuit() { g_quitRequested = false; }
 
 std::string_view Application::version() { return PARABOLA_VERSION; }
 
+bool Application::isDebugBuild() {
+#ifdef NDEBUG
+  return false;
+#else
+  return true;
+#endif
+}
+
 std::string Application::identifier() { return Settings::Current().packageIdentifier(); }
 
 std::filesystem::path Application::persistentDataPath() { return UserDataDir(); }

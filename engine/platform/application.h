@@ -18,6 +18,9 @@ class Application {
   // The game's version text, "major.minor.patch", from the build.
   static std::string_view version();
 
+  // A build with the developer aids on (a build without NDEBUG).
+  static bool isDebugBuild();
+
   // The package identifier ("com.parabola.game"), from the settings.
   static std::string identifier();
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/time.h"
+#include "game/round/camera_follow.h"
 #include "game/round/level_generator.h"
 #include "game/round/level_map.h"
 #include "engine/prefs/player_prefs.h"
@@ -193,9 +194,13 @@ void GameController::CopySelectedSkins() {
   currentSkinCup = store->GetCurrentSkinCup();
 }
 
-void GameController::FollowWithCamera(engine::GameObject*) {}
+void GameController::FollowWithCamera(engine::GameObject* target) {
+  if (CameraFollow* camera = CameraFollow::Instance) camera->currentTarget = target ? target->transform() : nullptr;
+}
 
-void GameController::ResetCamera() {}
+void GameController::ResetCamera() {
+  if (CameraFollow* camera = CameraFollow::Instance) camera->ResetCamera();
+}
 
 // ---- ball supply ----
 
@@ -249,6 +254,7 @@ engine::Routine GameController::FinalCheckRoutine() {
 
 void GameController::SaveTransformCurrentBall(float x, float y, float z) {
   currentBallPos = {x, y, z};
+  if (CameraFollow* camera = CameraFollow::Instance) camera->ChangeCurrentY(y);
 }
 
 void GameController::UpdateBallUI() {
