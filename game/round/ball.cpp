@@ -8,7 +8,6 @@
 #include "engine/core/time.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/collision2d.h"
-#include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
@@ -16,6 +15,7 @@
 #include "game/round/game_controller.h"
 #include "game/round/level_map.h"
 #include "game/round/tav_ball_controller.h"
+#include "game/round/trajectory_preview.h"
 
 namespace game {
 
@@ -128,15 +128,7 @@ void Ball::Update() {
 }
 
 glm::vec2 Ball::DotPosition(int k) const {
-  const float tau = dotShift + dotSeparation * static_cast<float>(k);
-  const float h = engine::Time::fixedDeltaTime();
-  const float g = engine::PhysicsWorld::Current().gravity().y;
-  const engine::Rigidbody2D* body = ballRB;
-  const float s = body ? body->gravityScale() : 1;
-  const float d = body ? body->drag() : 0;
-  const float a = body ? body->angularDrag() : 0;
-  return {ballPos.x + shotForce.x * h * tau,
-          ballPos.y + shotForce.y * h * tau + tau * tau * h * h * 0.5f * g * (s + d + 0.5f * a)};
+  return TrajectoryPreview{glm::vec2(ballPos), shotForce, dotShift, dotSeparation, ballRB}.DotPosition(k);
 }
 
 void Ball::FollowDrag() {
