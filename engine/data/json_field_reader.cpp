@@ -10,6 +10,7 @@
 #include "engine/core/transform.h"
 #include "engine/data/load_report.h"
 #include "engine/data/reference_scope.h"
+#include "engine/data/resources.h"
 
 namespace engine {
 namespace {
@@ -185,9 +186,28 @@ void JsonFieldReader::Field(const char* name, RefBase& value) {
     value.AssignObject(nullptr);
     return;
   }
-  if (!j->is_string()) return Expected(at, "a reference path (text) or null");
-  const std::string path = j->get<std::string>();
-  const ReferenceScope::Found found = scope_->Find(path);
+  if (j->is_object()) return ReadPrefabReference(*j, at, value);
+  if (!j->is_string()) return Expected(at, "a reference path (text), {\"prefab\": \"Name\"} or null");
+  AssignFound(j->get<std::string>(), *scope_, at, value);
+}
+
+// {"prefab": "Cups/TrueCup"} or {"prefab": "Cups/TrueCup", "path": "Trigger:Sensor"}: an object
+// or component of a prefab's template, which callers copy with Instantiate.
+void JsonFieldReader::ReadPrefabReference(const Json& j, const JsonPath& at, RefBase& value) {
+  const auto prefab = j.find("prefab");
+  const auto path = j.find("path");
+  if (prefab == j.end() || !prefab->is_string() || (path != j.end() && !path->is_string()) ||
+      j.size() != 1u + (path != j.end()))
+    return Expected(at, "{\"prefab\": \"Name\"}, optionally with \"path\": \"Child:Component\"");
+  const std::string name = prefab->get<std::string>();
+  GameObject* root = Resources::LoadPrefab(name);
+  if (!root) return report_.Error(file_, at, "bad reference: prefab '" + name + "' cannot be loaded");
+  AssignFound(path == j.end() ? "." : path->get<std::string>(), ReferenceScope::OfTree(root), at, value);
+}
+
+void JsonFieldReader::AssignFound(const std::string& path, const ReferenceScope& scope, const JsonPath& at,
+                                  RefBase& value) {
+  const ReferenceScope::Found found = scope.Find(path);
   if (!found.target) return report_.Error(file_, at, "bad reference '" + path + "': " + found.problem);
   if (!found.warning.empty()) report_.Warning(file_, at, "reference '" + path + "': " + found.warning);
   if (!value.AssignObject(found.target))

@@ -55,6 +55,8 @@ class JsonFieldReader final : public FieldVisitor {
   const nlohmann::ordered_json* Take(const char* name, JsonPath& at);
   // The value when this pass reads plain values; null otherwise.
   const nlohmann::ordered_json* TakeValue(const char* name, JsonPath& at);
+  void ReadPrefabReference(const nlohmann::ordered_json& j, const JsonPath& at, RefBase& value);
+  void AssignFound(const std::string& path, const ReferenceScope& scope, const JsonPath& at, RefBase& value);
   void ReportUnclaimed(const Frame& frame);
   void Expected(const JsonPath& at, std::string_view what);
 

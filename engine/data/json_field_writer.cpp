@@ -8,7 +8,9 @@
 
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/data/reference_scope.h"
+#include "engine/data/template_cache.h"
 
 namespace engine {
 namespace {
@@ -49,6 +51,22 @@ std::string HexColor(const Color& c) {
   else
     std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", byte(c.r), byte(c.g), byte(c.b), byte(c.a));
   return text;
+}
+
+// {"prefab": name[, "path": ...]} when `target` belongs to a prefab template; null otherwise.
+Json PrefabReference(const Object& target) {
+  const auto* c = dynamic_cast<const Component*>(&target);
+  const GameObject* go = c ? c->gameObject() : dynamic_cast<const GameObject*>(&target);
+  if (!go) return nullptr;
+  const Transform* top = go->transform();
+  while (top->parent()) top = top->parent();
+  const auto* templates = go->world()->GetSystem<TemplateCache>();
+  const std::string prefab = templates ? templates->PrefabNameOf(top->gameObject()) : std::string();
+  if (prefab.empty()) return nullptr;
+  Json out{{"prefab", prefab}};
+  const std::string path = ReferenceScope::OfTree(top->gameObject()).PathOf(&target);
+  if (path != ".") out["path"] = path;
+  return out;
 }
 }  // namespace
 
@@ -95,6 +113,7 @@ void JsonFieldWriter::Field(const char* name, RefBase& value) {
   if (!target) return Put(name, nullptr);
   std::string path = scope_.PathOf(target);
   if (path.empty()) {
+    if (Json prefab = PrefabReference(*target); !prefab.is_null()) return Put(name, std::move(prefab));
     std::string field = owner_;
     for (const std::string& part : path_)
       if (!part.empty()) field += "." + part;

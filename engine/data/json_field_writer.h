@@ -1,7 +1,8 @@
 #pragma once
 // Writes a component's fields into a JSON object through the component's own Visit(), in the
-// form JsonFieldReader reads back. References are written as paths inside `scope`; a reference
-// to something outside it cannot be written and becomes null, with a warning naming the field.
+// form JsonFieldReader reads back. References are written as paths inside `scope`, or as
+// {"prefab": ...} when they point into a prefab template; a reference to anything else cannot be
+// written and becomes null, with a warning naming the field.
 #include <string>
 #include <vector>
 

@@ -17,6 +17,8 @@
 namespace engine {
 namespace {
 constexpr int kLayerCount = 32;
+// Far beyond any authored layout; deeper files are cut off rather than overflow the stack.
+constexpr int kMaxNesting = 256;
 
 // The keys each kind of object entry may hold, in the order they are applied.
 constexpr std::array<const char*, 7> kObjectKeys{"name", "tag", "layer", "active", "transform", "components", "children"};
@@ -247,8 +249,15 @@ void ObjectReader::ReadChildren(GameObject& parent, const Json& list, const Json
     report_.Error(file.name(), at, "expected a list of objects [...]");
     return;
   }
+  if (nesting_ >= kMaxNesting) {
+    report_.Error(file.name(), at,
+                  "objects nested more than " + std::to_string(kMaxNesting) + " deep; these children are left out");
+    return;
+  }
+  ++nesting_;
   for (size_t i = 0; i < list.size(); ++i)
     if (GameObject* child = ReadObject(list[i], at.Index(i), file)) world_.Attach(child, parent.transform());
+  --nesting_;
 }
 
 void ObjectReader::ResolveReferences(FileScope& file, const ReferenceScope& scope) {

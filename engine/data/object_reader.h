@@ -47,6 +47,7 @@ class ObjectReader {
 
   World& world_;
   LoadReport& report_;
+  int nesting_ = 0;  // levels of children being read, across prefabs
   std::vector<const ContentDocument*> filesBeingRead_;  // to catch a prefab that contains itself
 };
 

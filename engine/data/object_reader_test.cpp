@@ -9,6 +9,7 @@
 #include "engine/data/content_files.h"
 #include "engine/data/document_cache.h"
 #include "engine/data/load_report.h"
+#include "engine/data/resources.h"
 #include "engine/data/test_components.h"
 #include "engine/data/test_fixture.h"
 
@@ -106,6 +107,28 @@ TEST_F(ObjectReaderTest, NothingWakesUntilAttachedAndAwakeSeesItsReferences) {
   EXPECT_TRUE(check->sawSensorInAwake);
 }
 
+TEST_F(ObjectReaderTest, AReferenceMayNameAPrefabTemplate) {
+  GameObject* root = ReadText(R"({"components": [
+      {"type": "AllFields", "target": {"prefab": "Cups/TrueCup"}},
+      {"type": "WakeCheck", "sensor": {"prefab": "Cups/TrueCup", "path": "Trigger:Sensor"}}]})");
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(report.messages().empty()) << Messages();
+  GameObject* cup = Resources::LoadPrefab("Cups/TrueCup");
+  ASSERT_NE(cup, nullptr);
+  EXPECT_EQ(root->GetComponent<AllFields>()->target.get(), cup);
+  EXPECT_EQ(root->GetComponent<WakeCheck>()->sensor.get(), At(cup, "Trigger")->GetComponent<Sensor>());
+}
+
+TEST_F(ObjectReaderTest, APrefabThatRefersToItselfAsAPrefabLoadsWithoutTheReference) {
+  GameObject* root = Resources::LoadPrefab("Loop/SelfRef");
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->GetComponent<Sensor>()->owner.get(), nullptr);
+  EXPECT_NE(std::find(log.begin(), log.end(),
+                      "testdata/prefabs/Loop/SelfRef.json: refers to itself as a prefab while it loads; use \".\" for "
+                      "its own root"),
+            log.end());
+}
+
 TEST_F(ObjectReaderTest, APrefabThatContainsItselfIsCutOff) {
   GameObject* root = ReadFile("prefabs", "Loop/Self");
   ASSERT_NE(root, nullptr);
@@ -128,6 +151,21 @@ TEST_F(ObjectReaderTest, ABadFieldKeepsItsDefaultAndTheRestIsRead) {
   ASSERT_NE(root->GetComponent<AllFields>(), nullptr);
   EXPECT_EQ(root->GetComponent<AllFields>()->count, 4);
   EXPECT_EQ(root->components().size(), 3u) << "transform, sensor and the all-fields component";
+}
+
+TEST_F(ObjectReaderTest, ObjectsNestedTooDeepAreCutOff) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += R"({"children": [)";
+  text += "{}";
+  for (int i = 0; i < 300; ++i) text += "]}";
+  GameObject* root = ReadText(text);
+  ASSERT_NE(root, nullptr);
+  int depth = 0;
+  for (Transform* t = root->transform(); t->childCount() > 0; t = t->GetChild(0)) ++depth;
+  EXPECT_EQ(depth, 256);
+  ASSERT_EQ(report.messages().size(), 1u);
+  EXPECT_NE(report.messages()[0].text.find("objects nested more than 256 deep; these children are left out"),
+            std::string::npos);
 }
 
 struct BadInput {
@@ -181,7 +219,12 @@ const BadInput kBadInputs[] = {
      R"({"components": [{"type": "WakeCheck", "sensor": "Dynamic"}], "children": [{"name": "Dynamic"}]})",
      LogLevel::Error, "bad.json: /components/0/sensor: bad reference 'Dynamic': expected a Sensor"},
     {"reference that is not text", R"({"components": [{"type": "Sensor", "owner": 7}]})", LogLevel::Error,
-     "bad.json: /components/0/owner: expected a reference path (text) or null"},
+     "bad.json: /components/0/owner: expected a reference path (text), {\"prefab\": \"Name\"} or null"},
+    {"reference to a missing prefab", R"({"components": [{"type": "Sensor", "owner": {"prefab": "Cups/Missing"}}]})",
+     LogLevel::Error, "bad.json: /components/0/owner: bad reference: prefab 'Cups/Missing' cannot be loaded"},
+    {"prefab reference of the wrong shape", R"({"components": [{"type": "Sensor", "owner": {"prefab": 3}}]})",
+     LogLevel::Error,
+     "bad.json: /components/0/owner: expected {\"prefab\": \"Name\"}, optionally with \"path\": \"Child:Component\""},
     {"ambiguous reference",
      R"({"components": [{"type": "Sensor", "owner": "Twin"}], "children": [{"name": "Twin"}, {"name": "Twin"}]})",
      LogLevel::Warning, "bad.json: /components/0/owner: reference 'Twin': 2 objects are named 'Twin'; the first is used"},

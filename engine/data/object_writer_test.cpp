@@ -10,7 +10,9 @@
 #include "engine/data/load_report.h"
 #include "engine/data/object_reader.h"
 #include "engine/data/reference_scope.h"
+#include "engine/data/resources.h"
 #include "engine/data/test_components.h"
+#include "engine/data/test_fixture.h"
 
 namespace engine {
 namespace {
@@ -19,7 +21,7 @@ using testing::Sensor;
 using testing::Shade;
 using testing::Waypoint;
 
-class ObjectWriterTest : public ::testing::Test {
+class ObjectWriterTest : public testing::ContentFixture {
  protected:
   // Writes the tree as text, reads it back and returns the copy; the read must be clean.
   GameObject* RoundTrip(GameObject& root) {
@@ -67,7 +69,6 @@ class ObjectWriterTest : public ::testing::Test {
     return root;
   }
 
-  World world;
   LoadReport report;
 };
 
@@ -158,6 +159,23 @@ TEST_F(ObjectWriterTest, SceneReferencesAcrossRootsReadBack) {
   EXPECT_EQ(copies[1]->GetComponent<AllFields>()->target.get(), copies[0]->transform()->Find("Text")->gameObject());
   EXPECT_EQ(copies[1]->GetComponent<AllFields>()->anchor.get(), copies[0]->transform());
   EXPECT_EQ(copies[0]->transform()->Find("Text")->gameObject()->GetComponent<Sensor>()->owner.get(), copies[1]);
+}
+
+TEST_F(ObjectWriterTest, AReferenceIntoAPrefabTemplateIsWrittenAsThePrefab) {
+  GameObject* cup = Resources::LoadPrefab("Cups/TrueCup");
+  ASSERT_NE(cup, nullptr);
+  GameObject* root = world.CreateDetached("Spawner");
+  auto* all = root->AddComponent<AllFields>();
+  all->target = cup;
+  all->group = {cup->transform()->Find("Trigger")->gameObject()};
+  const auto written = ObjectWriter::WriteTree(*root);
+  EXPECT_EQ(written["components"][0]["target"], nlohmann::ordered_json({{"prefab", "Cups/TrueCup"}}));
+  EXPECT_EQ(written["components"][0]["group"][0],
+            nlohmann::ordered_json({{"prefab", "Cups/TrueCup"}, {"path", "Trigger"}}));
+  GameObject* copy = RoundTrip(*root);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetComponent<AllFields>()->target.get(), cup);
+  EXPECT_EQ(copy->GetComponent<AllFields>()->group[0].get(), cup->transform()->Find("Trigger")->gameObject());
 }
 
 TEST_F(ObjectWriterTest, AReferenceOutsideTheWrittenTreeBecomesNullWithAWarning) {

@@ -10,9 +10,14 @@
 
 namespace engine {
 
-GameObject* Resources::Load(std::string_view path) { return LoadTemplate("levels", path); }
+namespace {
+constexpr std::string_view kLevels = "levels";
+constexpr std::string_view kPrefabs = "prefabs";
+}  // namespace
 
-GameObject* Resources::LoadPrefab(std::string_view path) { return LoadTemplate("prefabs", path); }
+GameObject* Resources::Load(std::string_view path) { return LoadTemplate(kLevels, path); }
+
+GameObject* Resources::LoadPrefab(std::string_view path) { return LoadTemplate(kPrefabs, path); }
 
 void Resources::UnloadAll() {
   DocumentCache::Clear();
@@ -34,13 +39,19 @@ GameObject* Resources::LoadTemplate(std::string_view folder, std::string_view pa
   }
   auto* templates = world->GetSystem<TemplateCache>();
   if (!templates) templates = world->AddSystem<TemplateCache>(*world);
-  if (GameObject* cached = templates->Find(file.string())) return cached;
+  const std::string key = file.string();
+  if (GameObject* cached = templates->Find(key)) return cached;
+  if (!templates->BeginBuilding(key)) {
+    LogError(ContentDisplayName(file) + ": refers to itself as a prefab while it loads; use \".\" for its own root");
+    return nullptr;
+  }
   LoadReport report;
   GameObject* root = nullptr;
   if (std::shared_ptr<const ContentDocument> document = DocumentCache::Get(file, report))
     root = ObjectReader(*world, report).ReadTree(*document);
+  templates->EndBuilding(key);
   report.Publish();
-  if (root) templates->Store(file.string(), root);
+  if (root) templates->Store(key, root, folder == kPrefabs ? std::string(path) : std::string());
   return root;
 }
 

@@ -15,21 +15,14 @@
 
 namespace engine {
 namespace {
-// The prefabs an object entry uses: its own, its children's and those added by its overrides.
-void CollectPrefabNames(const Json& object, std::vector<std::string>& out) {
-  if (!object.is_object()) return;
-  if (auto prefab = object.find("prefab"); prefab != object.end() && prefab->is_string())
-    out.push_back(prefab->get<std::string>());
-  if (auto children = object.find("children"); children != object.end() && children->is_array())
-    for (const Json& child : *children) CollectPrefabNames(child, out);
-  if (auto overrides = object.find("overrides"); overrides != object.end() && overrides->is_object())
-    for (const Json& patch : *overrides) CollectPrefabNames(patch, out);
-}
-
-void CollectScenePrefabNames(const Json& scene, std::vector<std::string>& out) {
-  if (!scene.is_object()) return;
-  if (auto objects = scene.find("objects"); objects != scene.end() && objects->is_array())
-    for (const Json& object : *objects) CollectPrefabNames(object, out);
+// Every prefab a document names, as an instance or in a reference. A structure field that
+// happens to be called "prefab" only costs a file read that nothing uses.
+void CollectPrefabNames(const Json& value, std::vector<std::string>& out) {
+  if (value.is_object())
+    if (auto prefab = value.find("prefab"); prefab != value.end() && prefab->is_string())
+      out.push_back(prefab->get<std::string>());
+  if (value.is_structured())
+    for (const Json& inner : value) CollectPrefabNames(inner, out);
 }
 }  // namespace
 
@@ -53,7 +46,7 @@ struct SceneLoader::Load {
 
   void ReadPrefabs() {
     std::vector<std::string> names;
-    CollectScenePrefabNames(document->root(), names);
+    CollectPrefabNames(document->root(), names);
     std::set<std::string> seen;
     for (size_t next = 0; next < names.size(); ++next) {
       operation->SetReadFraction(static_cast<float>(next + 1) / static_cast<float>(names.size() + 1));
