@@ -117,6 +117,10 @@ World::~World() {
   roots_.clear();
   objects_.clear();
   systems_.clear();
+  // Destroys that never ran still hold their targets' lifetimes.
+  for (auto& [target, life] : destroyQueue_) life->Release();
+  for (DelayedDestroy& d : delayedDestroys_)
+    if (d.life) d.life->Release();
   if (g_current == this) {
     g_current = previous_;
     RoutineScheduler::SetCurrent(previous_ ? &previous_->routines_ : nullptr);

@@ -284,6 +284,13 @@ TEST_F(WorldTest, DestroyImmediateOfAQueuedObjectLeavesTheQueueSafe) {
   EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Child:OnDestroy"), 1);
 }
 
+TEST(WorldTeardown, DestroysThatNeverRanLeaveNothingBehind) {
+  // Under the leak checker: a world ending with destroys still queued frees their bookkeeping.
+  World world;
+  Destroy(GameObject::Create("Queued"));
+  Destroy(GameObject::Create("Delayed"), 5);
+}
+
 TEST(EulerAngles, RoundTripInDegrees) {
   const glm::vec3 cases[] = {{0, 0, 0}, {0, 0, 45}, {0, 0, 270}, {10, 20, 30}, {0, 180, 0}};
   for (const glm::vec3& e : cases) {
