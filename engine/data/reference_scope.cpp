@@ -97,7 +97,10 @@ std::string ReferenceScope::PathOf(const Object* target) const {
   if (path.empty() || dynamic_cast<const Transform*>(c)) return path;  // an object path names its transform
   path += ':';
   path += c->TypeName();
-  if (const int occurrence = OccurrenceOf(*c); occurrence > 0) path += "#" + std::to_string(occurrence);
+  if (const int occurrence = OccurrenceOf(*c); occurrence > 0) {
+    path += '#';
+    path += std::to_string(occurrence);
+  }
   return path;
 }
 
