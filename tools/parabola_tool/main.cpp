@@ -1,0 +1,26 @@
+// parabola-tool: validate, solve and render level templates, headless.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "tools/parabola_tool/validate_command.h"
+
+namespace {
+constexpr const char* kUsage =
+    "usage: parabola-tool validate [PATH...]\n";
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  engine::SetLogThreshold(engine::LogLevel::Warning);
+  const std::string& command = args.front();
+  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  if (command == "validate") return tool::ValidateCommand::Run(rest, std::cout);
+  std::cerr << "parabola-tool: unknown command '" << command << "'\n" << kUsage;
+  return 2;
+}

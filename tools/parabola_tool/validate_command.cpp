@@ -1,0 +1,30 @@
+#include "tools/parabola_tool/validate_command.h"
+
+#include "engine/core/world.h"
+#include "engine/platform/content_dir.h"
+#include "tools/parabola_tool/template_files.h"
+#include "tools/parabola_tool/template_validator.h"
+#include "tools/parabola_tool/water_color_table.h"
+
+namespace tool {
+
+int ValidateCommand::Run(const std::vector<std::string>& paths, std::ostream& out) {
+  std::vector<std::filesystem::path> roots(paths.begin(), paths.end());
+  if (roots.empty()) roots.push_back(engine::ContentDir() / "levels");
+  std::vector<std::string> missing;
+  const std::vector<std::filesystem::path> files = TemplateFiles::Expand(roots, missing);
+  for (const std::string& path : missing) out << path << ": no such file or folder\n";
+
+  engine::World world;
+  const TemplateValidator validator(world, WaterColorTable::CountIn(engine::ContentDir() / "scenes" / "Main.json"));
+  size_t problems = missing.size();
+  for (const std::filesystem::path& file : files)
+    for (const Problem& problem : validator.Validate(file)) {
+      out << problem.Line() << '\n';
+      ++problems;
+    }
+  out << files.size() << " templates checked, " << problems << (problems == 1 ? " problem" : " problems") << '\n';
+  return problems == 0 ? 0 : 1;
+}
+
+}  // namespace tool

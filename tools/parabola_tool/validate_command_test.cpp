@@ -1,0 +1,31 @@
+#include "tools/parabola_tool/validate_command.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace tool {
+namespace {
+
+std::string Fixture(const std::string& name) {
+  return std::string(PARABOLA_TEST_DATA_DIR) + "/templates/" + name + ".json";
+}
+
+TEST(ValidateCommandTest, ExitStatusSaysWhetherAnyProblemWasFound) {
+  std::ostringstream clean, faulty;
+  EXPECT_EQ(ValidateCommand::Run({Fixture("good"), Fixture("mode4_good")}, clean), 0);
+  EXPECT_EQ(clean.str(), "2 templates checked, 0 problems\n");
+  EXPECT_EQ(ValidateCommand::Run({Fixture("good"), Fixture("six_balls")}, faulty), 1);
+  EXPECT_EQ(faulty.str(), Fixture("six_balls") +
+                              ": /components/0/numberOfBall: numberOfBall is 6; a level offers 1 to 5 balls\n"
+                              "2 templates checked, 1 problem\n");
+}
+
+TEST(ValidateCommandTest, PathThatIsNoFileOrFolderIsAProblem) {
+  std::ostringstream out;
+  EXPECT_EQ(ValidateCommand::Run({Fixture("absent")}, out), 1);
+  EXPECT_EQ(out.str(), Fixture("absent") + ": no such file or folder\n0 templates checked, 1 problem\n");
+}
+
+}  // namespace
+}  // namespace tool
