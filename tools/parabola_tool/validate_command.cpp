@@ -2,15 +2,30 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/content_dir.h"
+#include "game/round/modes.h"
 #include "tools/parabola_tool/template_files.h"
 #include "tools/parabola_tool/template_validator.h"
 #include "tools/parabola_tool/water_color_table.h"
 
 namespace tool {
 
+namespace {
+// The level lists the game loads from: content/levels/<list> for each list that exists. Files
+// beside them (the empty level designers copy) are not levels.
+std::vector<std::filesystem::path> LevelLists() {
+  std::vector<std::filesystem::path> lists;
+  for (game::GameModeNew list : {game::GameModeNew::Normal, game::GameModeNew::BottleGlass,
+                                 game::GameModeNew::TimeLimit, game::GameModeNew::Endless}) {
+    const std::filesystem::path folder = engine::ContentDir() / "levels" / game::ToString(list);
+    if (std::filesystem::is_directory(folder)) lists.push_back(folder);
+  }
+  return lists;
+}
+}  // namespace
+
 int ValidateCommand::Run(const std::vector<std::string>& paths, std::ostream& out) {
   std::vector<std::filesystem::path> roots(paths.begin(), paths.end());
-  if (roots.empty()) roots.push_back(engine::ContentDir() / "levels");
+  if (roots.empty()) roots = LevelLists();
   std::vector<std::string> missing;
   const std::vector<std::filesystem::path> files = TemplateFiles::Expand(roots, missing);
   for (const std::string& path : missing) out << path << ": no such file or folder\n";

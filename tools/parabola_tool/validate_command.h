@@ -1,6 +1,6 @@
 #pragma once
 // `parabola-tool validate [PATH…]`: checks every template under the given files and folders
-// (content/levels when none is given) and prints one line per problem. Exit status 0 when none
+// (every level list under content/levels when none is given) and prints one line per problem. Exit status 0 when none
 // was found, 1 otherwise.
 #include <ostream>
 #include <string>
