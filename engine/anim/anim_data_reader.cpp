@@ -1,0 +1,198 @@
+#include "engine/anim/anim_data_reader.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+
+namespace engine {
+
+bool AnimDataReader::LoadFile(const std::filesystem::path& path, nlohmann::json& out) {
+  std::ifstream in(path);
+  if (!in) {
+    ++errors_;
+    LogWarning(file_ + ": cannot be read");
+    return false;
+  }
+  try {
+    out = nlohmann::json::parse(in);
+  } catch (const nlohmann::json::parse_error& e) {
+    ++errors_;
+    LogWarning(file_ + ": not valid JSON (" + e.what() + ")");
+    return false;
+  }
+  return true;
+}
+
+void AnimDataReader::Expected(const std::string& path, const std::string& what) {
+  ++errors_;
+  LogWarning(file_ + ": " + (path.empty() ? "top level" : path) + ": expected " + what);
+}
+
+std::string AnimDataReader::Join(const std::string& path, const char* key) {
+  return path.empty() ? std::string(key) : path + "." + key;
+}
+
+std::string AnimDataReader::Index(const std::string& path, size_t index) {
+  return path + "[" + std::to_string(index) + "]";
+}
+
+bool AnimDataReader::ReadNumber(const nlohmann::json& object, const char* key, const std::string& path, float& out,
+                                bool required) {
+  auto it = object.find(key);
+  if (it == object.end()) {
+    if (required) Expected(Join(path, key), "a number");
+    return false;
+  }
+  if (!it->is_number()) {
+    Expected(Join(path, key), "a number");
+    return false;
+  }
+  out = it->get<float>();
+  return true;
+}
+
+bool AnimDataReader::ReadString(const nlohmann::json& object, const char* key, const std::string& path,
+                                std::string& out, bool required) {
+  auto it = object.find(key);
+  if (it == object.end()) {
+    if (required) Expected(Join(path, key), "a text");
+    return false;
+  }
+  if (!it->is_string()) {
+    Expected(Join(path, key), "a text");
+    return false;
+  }
+  out = it->get<std::string>();
+  return true;
+}
+
+bool AnimDataReader::ReadBool(const nlohmann::json& object, const char* key, const std::string& path, bool& out) {
+  auto it = object.find(key);
+  if (it == object.end()) return false;
+  if (!it->is_boolean()) {
+    Expected(Join(path, key), "true or false");
+    return false;
+  }
+  out = it->get<bool>();
+  return true;
+}
+
+bool AnimDataReader::ReadEase(const nlohmann::json& object, const char* key, const std::string& path, Ease& out) {
+  std::string name;
+  if (!ReadString(object, key, path, name)) return false;
+  if (std::optional<Ease> ease = EaseFromName(name)) {
+    out = *ease;
+    return true;
+  }
+  Expected(Join(path, key), "the name of an ease (Linear, OutBack, InOutSine…), not '" + name + "'");
+  return false;
+}
+
+std::optional<std::vector<float>> AnimDataReader::ReadNumbers(const nlohmann::json& value, const std::string& path,
+                                                              size_t maxCount) {
+  const std::string what = maxCount == 1 ? "a number" : "a number or up to " + std::to_string(maxCount) + " numbers";
+  if (value.is_number()) return std::vector<float>{value.get<float>()};
+  if (!value.is_array() || value.empty() || value.size() > maxCount) {
+    Expected(path, what);
+    return std::nullopt;
+  }
+  std::vector<float> out;
+  for (const auto& element : value) {
+    if (!element.is_number()) {
+      Expected(path, what);
+      return std::nullopt;
+    }
+    out.push_back(element.get<float>());
+  }
+  return out;
+}
+
+const nlohmann::json* AnimDataReader::Array(const nlohmann::json& object, const char* key, const std::string& path,
+                                            bool required) {
+  auto it = object.find(key);
+  if (it == object.end()) {
+    if (required) Expected(Join(path, key), "a list");
+    return nullptr;
+  }
+  if (!it->is_array()) {
+    Expected(Join(path, key), "a list");
+    return nullptr;
+  }
+  return &*it;
+}
+
+const nlohmann::json* AnimDataReader::Object(const nlohmann::json& object, const char* key, const std::string& path,
+                                             bool required) {
+  auto it = object.find(key);
+  if (it == object.end()) {
+    if (required) Expected(Join(path, key), "an object");
+    return nullptr;
+  }
+  if (!it->is_object()) {
+    Expected(Join(path, key), "an object");
+    return nullptr;
+  }
+  return &*it;
+}
+
+std::optional<std::vector<float>> AnimDataReader::ReadKeyValue(const nlohmann::json& value, const std::string& path,
+                                                               const KeyForm& form) {
+  if (form.boolean) {
+    if (value.is_boolean()) return std::vector<float>{value.get<bool>() ? 1.f : 0.f};
+    Expected(path, form.what);
+    return std::nullopt;
+  }
+  auto numbers = ReadNumbers(value, path, form.maxCount);
+  if (!numbers) return std::nullopt;
+  if (form.scalarFillsTwo && numbers->size() == 1) numbers->push_back(numbers->front());
+  if (numbers->size() < form.minCount) {
+    Expected(path, form.what);
+    return std::nullopt;
+  }
+  return numbers;
+}
+
+std::optional<Keyframe> AnimDataReader::ReadKey(const nlohmann::json& key, const std::string& path, const KeyForm& form,
+                                                int& components) {
+  if (!key.is_object()) {
+    Expected(path, "a key {\"time\": …, \"value\": …}");
+    return std::nullopt;
+  }
+  Keyframe frame;
+  if (!ReadNumber(key, "time", path, frame.time, true)) return std::nullopt;
+  const std::string valuePath = Join(path, "value");
+  auto value = key.find("value");
+  if (value == key.end()) {
+    Expected(valuePath, form.what);
+    return std::nullopt;
+  }
+  auto numbers = ReadKeyValue(*value, valuePath, form);
+  if (!numbers) return std::nullopt;
+  if (components == 0) components = int(numbers->size());
+  if (int(numbers->size()) != components) {
+    Expected(valuePath, "as many numbers as in the first key");
+    return std::nullopt;
+  }
+  std::copy(numbers->begin(), numbers->end(), frame.value.begin());
+  ReadEase(key, "ease", path, frame.ease);
+  return frame;
+}
+
+std::vector<Keyframe> AnimDataReader::ReadKeys(const nlohmann::json& list, const std::string& path, const KeyForm& form,
+                                               int& components) {
+  std::vector<Keyframe> keys;
+  components = 0;
+  if (!list.is_array()) {
+    Expected(path, "a list of keys");
+    return keys;
+  }
+  for (size_t i = 0; i < list.size(); ++i)
+    if (auto key = ReadKey(list[i], Index(path, i), form, components)) keys.push_back(*key);
+  if (list.empty()) Expected(path, "at least one key");
+  return keys;
+}
+
+}  // namespace engine
