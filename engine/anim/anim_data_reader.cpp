@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -39,45 +38,41 @@ std::string AnimDataReader::Index(const std::string& path, size_t index) {
   return path + "[" + std::to_string(index) + "]";
 }
 
-bool AnimDataReader::ReadNumber(const nlohmann::json& object, const char* key, const std::string& path, float& out,
-                                bool required) {
+const nlohmann::json* AnimDataReader::Take(const nlohmann::json& object, const char* key, const std::string& path,
+                                           const char* what, bool required, bool (*fits)(const nlohmann::json&)) {
   auto it = object.find(key);
   if (it == object.end()) {
-    if (required) Expected(Join(path, key), "a number");
-    return false;
+    if (required) Expected(Join(path, key), what);
+    return nullptr;
   }
-  if (!it->is_number()) {
-    Expected(Join(path, key), "a number");
-    return false;
+  if (!fits(*it)) {
+    Expected(Join(path, key), what);
+    return nullptr;
   }
-  out = it->get<float>();
-  return true;
+  return &*it;
+}
+
+bool AnimDataReader::ReadNumber(const nlohmann::json& object, const char* key, const std::string& path, float& out,
+                                bool required) {
+  const nlohmann::json* value =
+      Take(object, key, path, "a number", required, [](const nlohmann::json& j) { return j.is_number(); });
+  if (value) out = value->get<float>();
+  return value != nullptr;
 }
 
 bool AnimDataReader::ReadString(const nlohmann::json& object, const char* key, const std::string& path,
                                 std::string& out, bool required) {
-  auto it = object.find(key);
-  if (it == object.end()) {
-    if (required) Expected(Join(path, key), "a text");
-    return false;
-  }
-  if (!it->is_string()) {
-    Expected(Join(path, key), "a text");
-    return false;
-  }
-  out = it->get<std::string>();
-  return true;
+  const nlohmann::json* value =
+      Take(object, key, path, "a text", required, [](const nlohmann::json& j) { return j.is_string(); });
+  if (value) out = value->get<std::string>();
+  return value != nullptr;
 }
 
 bool AnimDataReader::ReadBool(const nlohmann::json& object, const char* key, const std::string& path, bool& out) {
-  auto it = object.find(key);
-  if (it == object.end()) return false;
-  if (!it->is_boolean()) {
-    Expected(Join(path, key), "true or false");
-    return false;
-  }
-  out = it->get<bool>();
-  return true;
+  const nlohmann::json* value =
+      Take(object, key, path, "true or false", false, [](const nlohmann::json& j) { return j.is_boolean(); });
+  if (value) out = value->get<bool>();
+  return value != nullptr;
 }
 
 bool AnimDataReader::ReadEase(const nlohmann::json& object, const char* key, const std::string& path, Ease& out) {
@@ -112,30 +107,12 @@ std::optional<std::vector<float>> AnimDataReader::ReadNumbers(const nlohmann::js
 
 const nlohmann::json* AnimDataReader::Array(const nlohmann::json& object, const char* key, const std::string& path,
                                             bool required) {
-  auto it = object.find(key);
-  if (it == object.end()) {
-    if (required) Expected(Join(path, key), "a list");
-    return nullptr;
-  }
-  if (!it->is_array()) {
-    Expected(Join(path, key), "a list");
-    return nullptr;
-  }
-  return &*it;
+  return Take(object, key, path, "a list", required, [](const nlohmann::json& j) { return j.is_array(); });
 }
 
 const nlohmann::json* AnimDataReader::Object(const nlohmann::json& object, const char* key, const std::string& path,
                                              bool required) {
-  auto it = object.find(key);
-  if (it == object.end()) {
-    if (required) Expected(Join(path, key), "an object");
-    return nullptr;
-  }
-  if (!it->is_object()) {
-    Expected(Join(path, key), "an object");
-    return nullptr;
-  }
-  return &*it;
+  return Take(object, key, path, "an object", required, [](const nlohmann::json& j) { return j.is_object(); });
 }
 
 std::optional<std::vector<float>> AnimDataReader::ReadKeyValue(const nlohmann::json& value, const std::string& path,

@@ -3,11 +3,10 @@
 // JSON path and what was expected. A bad value is reported and skipped; reading goes on, so one
 // typo costs one curve, not the whole file.
 #include <filesystem>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/anim/keyframe_curve.h"
 #include "engine/tween/ease.h"
@@ -58,7 +57,11 @@ class AnimDataReader {
   static std::string Index(const std::string& path, size_t index);
 
  private:
-  std::optional<std::vector<float>> ReadKeyValue(const nlohmann::json& value, const std::string& path, const KeyForm& form);
+  // The value under `key` if it is there and `fits`; a misfit, or an absent required key, is reported.
+  const nlohmann::json* Take(const nlohmann::json& object, const char* key, const std::string& path, const char* what,
+                             bool required, bool (*fits)(const nlohmann::json&));
+  std::optional<std::vector<float>> ReadKeyValue(const nlohmann::json& value, const std::string& path,
+                                                 const KeyForm& form);
   std::optional<Keyframe> ReadKey(const nlohmann::json& key, const std::string& path, const KeyForm& form,
                                   int& components);
 

@@ -2,10 +2,9 @@
 // One clip of an animator controller: curves that drive properties of objects found by a path
 // relative to the animator's object ("" is the object itself, "Panel/Title" a descendant), and
 // events that call a method by name at a time.
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/anim/keyframe_curve.h"
 

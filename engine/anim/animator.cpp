@@ -20,22 +20,32 @@ const std::string kNoState;
 
 const char* ParameterTypeName(ParameterType type) {
   switch (type) {
-    case ParameterType::Bool: return "bool";
-    case ParameterType::Trigger: return "trigger";
-    case ParameterType::Int: return "int";
-    case ParameterType::Float: return "float";
+    case ParameterType::Bool:
+      return "bool";
+    case ParameterType::Trigger:
+      return "trigger";
+    case ParameterType::Int:
+      return "int";
+    case ParameterType::Float:
+      return "float";
   }
   return "?";
 }
 
 bool Holds(const AnimatorCondition& condition, float value) {
   switch (condition.mode) {
-    case ConditionMode::If: return value != 0;
-    case ConditionMode::IfNot: return value == 0;
-    case ConditionMode::Greater: return value > condition.threshold;
-    case ConditionMode::Less: return value < condition.threshold;
-    case ConditionMode::Equals: return value == condition.threshold;
-    case ConditionMode::NotEqual: return value != condition.threshold;
+    case ConditionMode::If:
+      return value != 0;
+    case ConditionMode::IfNot:
+      return value == 0;
+    case ConditionMode::Greater:
+      return value > condition.threshold;
+    case ConditionMode::Less:
+      return value < condition.threshold;
+    case ConditionMode::Equals:
+      return value == condition.threshold;
+    case ConditionMode::NotEqual:
+      return value != condition.threshold;
   }
   return false;
 }

@@ -1,7 +1,6 @@
 #include "engine/anim/animator_controller.h"
 
 #include <array>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/anim_data_reader.h"
@@ -37,7 +36,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::fi
   return Parse(json, file.string());
 }
 
-std::shared_ptr<const AnimatorController> AnimatorController::Parse(const nlohmann::json& json, const std::string& file) {
+std::shared_ptr<const AnimatorController> AnimatorController::Parse(const nlohmann::json& json,
+                                                                    const std::string& file) {
   AnimDataReader reader(file);
   if (!json.is_object()) {
     reader.Expected("", "an object with \"states\"");
@@ -101,7 +101,8 @@ void AnimatorController::ReadParameters(const nlohmann::json& json, AnimDataRead
 void AnimatorController::ReadClips(const nlohmann::json& json, AnimDataReader& reader) {
   const nlohmann::json* clips = reader.Object(json, "clips", "");
   if (!clips) return;
-  for (const auto& [name, clip] : clips->items()) clips_.push_back(AnimationClip::Read(name, clip, "clips." + name, reader));
+  for (const auto& [name, clip] : clips->items())
+    clips_.push_back(AnimationClip::Read(name, clip, "clips." + name, reader));
 }
 
 void AnimatorController::ReadStates(const nlohmann::json& json, AnimDataReader& reader) {
@@ -124,7 +125,8 @@ void AnimatorController::ReadStates(const nlohmann::json& json, AnimDataReader& 
     if (reader.ReadString(entry, "clip", path, clipName)) {
       for (size_t c = 0; c < clips_.size(); ++c)
         if (clips_[c].name == clipName) state.clip = int(c);
-      if (state.clip < 0) reader.Expected(AnimDataReader::Join(path, "clip"), "a clip under \"clips\", not '" + clipName + "'");
+      if (state.clip < 0)
+        reader.Expected(AnimDataReader::Join(path, "clip"), "a clip under \"clips\", not '" + clipName + "'");
     }
     reader.ReadNumber(entry, "speed", path, state.speed);
     states_.push_back(std::move(state));

@@ -3,12 +3,11 @@
 // play clips, and transitions with conditions and exit times (see content/animators/README.md).
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/anim/animation_clip.h"
 

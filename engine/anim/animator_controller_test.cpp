@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/skeleton_data.h"
@@ -45,12 +44,13 @@ TEST_F(AnimDataErrorsTest, ControllerMistakesNameThePlaceAndSkipOnlyWhatIsWrong)
   const std::vector<BadData> cases = {
       {"not an object", R"([1, 2])", "top level: expected an object", false},
       {"no states", R"({"states": []})", "states: expected at least one state", false},
-      {"state without a name", R"({"states": [{"clip": "a"}, {"name": "B"}]})", "states[0].name: expected a text", true},
+      {"state without a name", R"({"states": [{"clip": "a"}, {"name": "B"}]})", "states[0].name: expected a text",
+       true},
       {"same state twice", R"({"states": [{"name": "A"}, {"name": "A"}]})", "states[1].name", true},
       {"unknown clip", R"({"states": [{"name": "A", "clip": "nope"}]})", "'nope'", true},
       {"unknown default", R"({"states": [{"name": "A"}], "defaultState": "B"})", "defaultState", true},
-      {"bad parameter type",
-       R"({"parameters": [{"name": "P", "type": "string"}], "states": [{"name": "A"}]})", "parameters[0].type", true},
+      {"bad parameter type", R"({"parameters": [{"name": "P", "type": "string"}], "states": [{"name": "A"}]})",
+       "parameters[0].type", true},
       {"transition to nowhere", R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "Z"}]})",
        "transitions[0]: expected states that exist ('Z'", true},
       {"condition on an unknown parameter",
@@ -58,7 +58,8 @@ TEST_F(AnimDataErrorsTest, ControllerMistakesNameThePlaceAndSkipOnlyWhatIsWrong)
        "transitions[0].conditions[0].parameter", true},
       {"number condition without a comparison",
        R"({"parameters": [{"name": "N", "type": "int"}], "states": [{"name": "A"}],
-           "transitions": [{"to": "A", "conditions": [{"parameter": "N"}]}]})", "\"greater\"", true},
+           "transitions": [{"to": "A", "conditions": [{"parameter": "N"}]}]})",
+       "\"greater\"", true},
       {"bad curve property",
        R"({"states": [{"name": "A", "clip": "c"}], "clips": {"c": {"curves": [{"property": "size", "keys": []}]}}})",
        "clips.c.curves[0].property", true},
@@ -84,14 +85,17 @@ TEST_F(AnimDataErrorsTest, ControllerMistakesNameThePlaceAndSkipOnlyWhatIsWrong)
 TEST_F(AnimDataErrorsTest, SkeletonMistakesNameThePlaceAndSkipOnlyWhatIsWrong) {
   const std::vector<BadData> cases = {
       {"no bones", R"({"bones": []})", "bones: expected at least one bone", false},
-      {"parent declared later", R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "hand"}, {"name": "hand", "parent": "root"}]})",
+      {"parent declared later",
+       R"({"bones": [{"name": "root"}, {"name": "arm", "parent": "hand"}, {"name": "hand", "parent": "root"}]})",
        "bones[1].parent: expected a bone listed earlier, not 'hand'", true},
       {"second root", R"({"bones": [{"name": "root"}, {"name": "other"}]})", "bones[1].parent", true},
-      {"slot on a missing bone", R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "x", "shape": "circle"}]})",
+      {"slot on a missing bone",
+       R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "x", "shape": "circle"}]})",
        "slots[0]: expected a bone that exists", true},
       {"unknown shape", R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "shape": "star"}]})",
        "'star'", true},
-      {"sprite without a sprite", R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "shape": "sprite"}]})",
+      {"sprite without a sprite",
+       R"({"bones": [{"name": "root"}], "slots": [{"name": "s", "bone": "root", "shape": "sprite"}]})",
        "slots[0].sprite", true},
       {"animation of a missing bone",
        R"({"bones": [{"name": "root"}], "animations": {"a": {"bones": {"leg": {"rotate": [{"time": 0, "value": 1}]}}}}})",
@@ -109,7 +113,8 @@ TEST_F(AnimDataErrorsTest, SkeletonMistakesNameThePlaceAndSkipOnlyWhatIsWrong) {
 
 TEST_F(AnimDataErrorsTest, MissingAndBrokenFilesGiveOneMessageAndNoData) {
   const auto dir = std::filesystem::temp_directory_path();
-  const auto broken = dir / ("parabola-broken-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
+  const auto broken =
+      dir / ("parabola-broken-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
   std::ofstream(broken) << "{\"states\": [";
   EXPECT_EQ(AnimatorController::Load(broken), nullptr);
   EXPECT_EQ(SkeletonData::Load(dir / "parabola-no-such-skeleton.json"), nullptr);

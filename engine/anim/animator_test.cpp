@@ -1,13 +1,11 @@
 #include "engine/anim/animator.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-
-#include <unistd.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/animation_system.h"
@@ -157,7 +155,12 @@ TEST_F(AnimatorTest, TransitionsFollowTheParameters) {
       {"an int above it is", [](Animator& a) { a.SetInteger("Level", 4); }, 1, "Expert"},
       {"both conditions must hold", [](Animator& a) { a.SetBool("Close", true); }, 2, "Expert"},
       {"float below and bool off", [](Animator& a) { a.SetBool("Close", false); }, 1, "Slow"},
-      {"a trigger set and reset does nothing", [](Animator& a) { a.SetTrigger("Hit"); a.ResetTrigger("Hit"); }, 2, "Slow"},
+      {"a trigger set and reset does nothing",
+       [](Animator& a) {
+         a.SetTrigger("Hit");
+         a.ResetTrigger("Hit");
+       },
+       2, "Slow"},
   };
   for (const Step& step : steps) {
     step.act(*animator);

@@ -59,7 +59,8 @@ void BoundClip::ApplyCurve(const Target& target, float time) {
     }
     case ClipProperty::Color:
       for (const auto& [component, alpha] : target.tints)
-        if (ColorTarget* tint = TintOf(component)) tint->SetColor({v[0], v[1], v[2], count > 3 ? v[3] : tint->color().a});
+        if (ColorTarget* tint = TintOf(component))
+          tint->SetColor({v[0], v[1], v[2], count > 3 ? v[3] : tint->color().a});
       break;
     case ClipProperty::Alpha:
       for (const auto& [component, alpha] : target.tints)

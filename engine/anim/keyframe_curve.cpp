@@ -12,8 +12,7 @@ KeyframeCurve::KeyframeCurve(std::vector<Keyframe> keys, int components, bool st
 std::array<float, 4> KeyframeCurve::Evaluate(float time) const {
   if (keys_.empty()) return {};
   // The first key later than `time`.
-  auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                               [](float t, const Keyframe& k) { return t < k.time; });
+  auto next = std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
   if (next == keys_.begin()) return keys_.front().value;
   if (next == keys_.end() || stepped_) return std::prev(next)->value;
   const Keyframe& from = *std::prev(next);

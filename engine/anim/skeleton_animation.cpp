@@ -62,7 +62,8 @@ const SkeletonAnimationData* SkeletonAnimation::FindOrWarn(std::string_view name
 
 SkeletonAnimation::Track* SkeletonAnimation::TrackOrWarn(int track) {
   if (track >= 0 && track < kMaxTracks) return &tracks_[size_t(track)];
-  LogWarning(Describe() + ": track " + std::to_string(track) + " is not between 0 and " + std::to_string(kMaxTracks - 1));
+  LogWarning(Describe() + ": track " + std::to_string(track) + " is not between 0 and " +
+             std::to_string(kMaxTracks - 1));
   return nullptr;
 }
 
@@ -148,7 +149,8 @@ RoutineSignal::Awaiter SkeletonAnimation::WaitForComplete(int track) {
 }
 
 void SkeletonAnimation::Awake() {
-  if (EnsureSkeleton() && !animationName_.empty() && CurrentAnimation(0).empty()) SetAnimation(0, animationName_, loop_);
+  if (EnsureSkeleton() && !animationName_.empty() && CurrentAnimation(0).empty())
+    SetAnimation(0, animationName_, loop_);
 }
 
 void SkeletonAnimation::OnEnable() { AnimationSystem::Of(*gameObject()->world()).Add(this); }

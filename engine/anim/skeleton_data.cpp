@@ -1,7 +1,6 @@
 #include "engine/anim/skeleton_data.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/anim_data_reader.h"
@@ -134,8 +133,8 @@ void SkeletonData::ReadSlots(const nlohmann::json& json, AnimDataReader& reader)
       reader.Expected(path, "a slot {\"name\", \"bone\", \"shape\", …}");
       continue;
     }
-    if (!reader.ReadString(entry, "name", path, slot.name, true) || !reader.ReadString(entry, "bone", path, bone, true) ||
-        !reader.ReadString(entry, "shape", path, shape, true))
+    if (!reader.ReadString(entry, "name", path, slot.name, true) ||
+        !reader.ReadString(entry, "bone", path, bone, true) || !reader.ReadString(entry, "shape", path, shape, true))
       continue;
     auto boneIndex = FindBone(bone);
     auto kind = ShapeFromName(shape);
@@ -207,7 +206,8 @@ SkeletonAnimationData SkeletonData::ReadAnimation(const std::string& name, const
           !reader.ReadString(entry, "name", eventPath, key.name, true))
         continue;
       if (!HasEvent(key.name)) {
-        reader.Expected(AnimDataReader::Join(eventPath, "name"), "an event listed under \"events\", not '" + key.name + "'");
+        reader.Expected(AnimDataReader::Join(eventPath, "name"),
+                        "an event listed under \"events\", not '" + key.name + "'");
         continue;
       }
       animation.length = std::max(animation.length, key.time);
@@ -222,7 +222,8 @@ SkeletonAnimationData SkeletonData::ReadAnimation(const std::string& name, const
 
 void SkeletonData::ReadAnimations(const nlohmann::json& json, AnimDataReader& reader) {
   if (const nlohmann::json* animations = reader.Object(json, "animations", ""))
-    for (const auto& [name, animation] : animations->items()) animations_.push_back(ReadAnimation(name, animation, reader));
+    for (const auto& [name, animation] : animations->items())
+      animations_.push_back(ReadAnimation(name, animation, reader));
   // Other names for the same motion: scenes name animations after what their stickman is doing.
   if (const nlohmann::json* aliases = reader.Object(json, "aliases", "")) {
     for (const auto& [alias, target] : aliases->items()) {

@@ -4,14 +4,13 @@
 // circle or sprite) in a colour; animations that key bone rotation and translation with eases,
 // and named events.
 #include <filesystem>
+#include <glm/vec2.hpp>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/anim/keyframe_curve.h"
 #include "engine/core/color.h"
@@ -22,7 +21,7 @@ class AnimDataReader;
 
 struct BoneData {
   std::string name;
-  int parent = -1;          // always an earlier bone
+  int parent = -1;           // always an earlier bone
   glm::vec2 position{0, 0};  // rest position in the parent bone's frame
   float rotation = 0;        // rest rotation relative to the parent, degrees
   float length = 0;          // along the bone's own x axis
@@ -35,12 +34,12 @@ struct SlotData {
   int bone = 0;
   SlotShapeKind shape = SlotShapeKind::Capsule;
   Color color = Color::black();
-  float radius = 0.05f;      // capsule half-thickness, circle radius
-  float length = -1;         // capsule length; below 0: the bone's length
-  glm::vec2 offset{0, 0};    // circle or sprite centre, capsule start, in the bone's frame
-  glm::vec2 size{1, 1};      // sprite width and height
-  float rotation = 0;        // sprite turn against the bone, degrees (-90 stands it up on a bone pointing up)
-  std::string sprite;        // sprite name in content/sprites
+  float radius = 0.05f;    // capsule half-thickness, circle radius
+  float length = -1;       // capsule length; below 0: the bone's length
+  glm::vec2 offset{0, 0};  // circle or sprite centre, capsule start, in the bone's frame
+  glm::vec2 size{1, 1};    // sprite width and height
+  float rotation = 0;      // sprite turn against the bone, degrees (-90 stands it up on a bone pointing up)
+  std::string sprite;      // sprite name in content/sprites
 };
 
 struct BoneTimeline {
@@ -82,7 +81,8 @@ class SkeletonData {
   void ReadSlots(const nlohmann::json& json, AnimDataReader& reader);
   void ReadEventNames(const nlohmann::json& json, AnimDataReader& reader);
   void ReadAnimations(const nlohmann::json& json, AnimDataReader& reader);
-  SkeletonAnimationData ReadAnimation(const std::string& name, const nlohmann::json& json, AnimDataReader& reader) const;
+  SkeletonAnimationData ReadAnimation(const std::string& name, const nlohmann::json& json,
+                                      AnimDataReader& reader) const;
 
   std::string file_;
   std::vector<BoneData> bones_;

@@ -1,7 +1,6 @@
 #include "engine/anim/skeleton_pose.h"
 
 #include <cmath>
-
 #include <glm/trigonometric.hpp>
 #include <glm/vec4.hpp>
 
@@ -76,9 +75,15 @@ void SkeletonPose::BuildShapes(const glm::mat4& toWorld) {
     const BoneWorld& bone = world_[size_t(slot.bone)];
     shape.outline.clear();
     switch (slot.shape) {
-      case SlotShapeKind::Capsule: BuildCapsule(slot, bone, toWorld, shape.outline); break;
-      case SlotShapeKind::Circle: BuildCircle(slot, bone, toWorld, shape.outline); break;
-      case SlotShapeKind::Sprite: BuildSprite(slot, bone, toWorld, shape.outline); break;
+      case SlotShapeKind::Capsule:
+        BuildCapsule(slot, bone, toWorld, shape.outline);
+        break;
+      case SlotShapeKind::Circle:
+        BuildCircle(slot, bone, toWorld, shape.outline);
+        break;
+      case SlotShapeKind::Sprite:
+        BuildSprite(slot, bone, toWorld, shape.outline);
+        break;
     }
   }
 }

@@ -1,12 +1,12 @@
 #pragma once
 // A skeleton's pose, computed headless: each bone's local pose (rest plus what the animations
 // key), its transform in skeleton space, and every slot's shape as a convex outline in world space
-// (counter-clockwise unless the object is mirrored), ready for a renderer to fill. Nothing allocates once the first pose is built.
-#include <string>
-#include <vector>
-
+// (counter-clockwise unless the object is mirrored), ready for a renderer to fill. Nothing allocates once the first
+// pose is built.
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/anim/skeleton_data.h"
 
@@ -14,8 +14,8 @@ namespace engine {
 
 struct BoneWorld {
   glm::vec2 position{0, 0};  // the bone's origin in skeleton space
-  float rotation = 0;         // degrees, counter-clockwise from +x
-  glm::vec2 tip{0, 0};        // the origin plus the bone's length along its direction
+  float rotation = 0;        // degrees, counter-clockwise from +x
+  glm::vec2 tip{0, 0};       // the origin plus the bone's length along its direction
 };
 
 struct SlotShape {
@@ -40,7 +40,7 @@ class SkeletonPose {
   const std::vector<SlotShape>& shapes() const { return shapes_; }
   const SkeletonData& skeleton() const { return *skeleton_; }
 
-  static constexpr int kCapSegments = 6;      // per half circle of a capsule
+  static constexpr int kCapSegments = 6;  // per half circle of a capsule
   static constexpr int kCircleSegments = 20;
 
  private:
@@ -49,9 +49,12 @@ class SkeletonPose {
     float rotation;
   };
 
-  void BuildCapsule(const SlotData& slot, const BoneWorld& bone, const glm::mat4& toWorld, std::vector<glm::vec2>& out) const;
-  void BuildCircle(const SlotData& slot, const BoneWorld& bone, const glm::mat4& toWorld, std::vector<glm::vec2>& out) const;
-  void BuildSprite(const SlotData& slot, const BoneWorld& bone, const glm::mat4& toWorld, std::vector<glm::vec2>& out) const;
+  void BuildCapsule(const SlotData& slot, const BoneWorld& bone, const glm::mat4& toWorld,
+                    std::vector<glm::vec2>& out) const;
+  void BuildCircle(const SlotData& slot, const BoneWorld& bone, const glm::mat4& toWorld,
+                   std::vector<glm::vec2>& out) const;
+  void BuildSprite(const SlotData& slot, const BoneWorld& bone, const glm::mat4& toWorld,
+                   std::vector<glm::vec2>& out) const;
 
   const SkeletonData* skeleton_;
   std::vector<LocalPose> local_;

@@ -11,9 +11,9 @@ struct AudioEvent {
 
   Kind kind = Kind::Play;
   AudioSourceId source = 0;
-  std::string clip;  // Play and OneShot
-  float value = 0;   // the volume played at (Play, OneShot, Volume) or the new pitch (Pitch)
-  bool loop = false; // Play
+  std::string clip;   // Play and OneShot
+  float value = 0;    // the volume played at (Play, OneShot, Volume) or the new pitch (Pitch)
+  bool loop = false;  // Play
 
   // "play Throw volume 0.8 loop", "one-shot Coin volume 1", "pitch 0", "stop"…
   std::string ToString() const;

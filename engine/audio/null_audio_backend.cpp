@@ -56,7 +56,8 @@ void NullAudioBackend::PlayOneShot(AudioSourceId id, const std::shared_ptr<Audio
   source.volume = settings.volume;
   source.pitch = settings.pitch;
   source.oneShots.push_back(Voice{sample, 0, false});
-  events_.push_back(AudioEvent{AudioEvent::Kind::OneShot, id, sample->clipName(), settings.volume * volumeScale, false});
+  events_.push_back(
+      AudioEvent{AudioEvent::Kind::OneShot, id, sample->clipName(), settings.volume * volumeScale, false});
 }
 
 void NullAudioBackend::Stop(AudioSourceId id) {

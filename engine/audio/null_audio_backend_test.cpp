@@ -39,9 +39,14 @@ TEST_F(NullAudioBackendTest, RecordsWhatWasPlayedAndChanged) {
   backend.SetPaused(kEffects, true);
   backend.SetPaused(kEffects, false);
   backend.Stop(kEffects);
-  const std::vector<std::string> expected = {
-      "1 play Music volume 0.5 loop", "2 one-shot Beep volume 0.4", "2 volume 0", "1 pitch 0",
-      "1 pitch 1",                    "2 pause",                    "2 unpause",  "2 stop"};
+  const std::vector<std::string> expected = {"1 play Music volume 0.5 loop",
+                                             "2 one-shot Beep volume 0.4",
+                                             "2 volume 0",
+                                             "1 pitch 0",
+                                             "1 pitch 1",
+                                             "2 pause",
+                                             "2 unpause",
+                                             "2 stop"};
   EXPECT_EQ(Events(), expected);
 }
 

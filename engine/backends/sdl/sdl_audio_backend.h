@@ -24,8 +24,8 @@ class SdlAudioBackend final : public AudioBackend {
   std::shared_ptr<AudioSample> Open(const std::string& clipName, const std::filesystem::path& file) override;
   void Play(AudioSourceId source, const std::shared_ptr<AudioSample>& sample,
             const AudioVoiceSettings& settings) override;
-  void PlayOneShot(AudioSourceId source, const std::shared_ptr<AudioSample>& sample,
-                   const AudioVoiceSettings& settings, float volumeScale) override;
+  void PlayOneShot(AudioSourceId source, const std::shared_ptr<AudioSample>& sample, const AudioVoiceSettings& settings,
+                   float volumeScale) override;
   void Stop(AudioSourceId source) override;
   void SetPaused(AudioSourceId source, bool paused) override;
   void SetVolume(AudioSourceId source, float volume) override;
