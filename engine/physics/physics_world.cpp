@@ -235,11 +235,12 @@ void PhysicsWorld::SyncTransformsToBodies(float dt) {
 void PhysicsWorld::WriteBodiesToTransforms() {
   for (Rigidbody2D* rb : bodies_) {
     b2Body* body = rb->body_;
+    if (!body) continue;
     if (rb->moving_) {
       body->SetLinearVelocity(ToB2(rb->velocityBeforeMove_));
       rb->moving_ = false;
     }
-    if (!body || body->GetType() == b2_staticBody) continue;
+    if (body->GetType() == b2_staticBody) continue;
     const glm::vec2 position = ToGlm(body->GetPosition());
     const float angle = body->GetAngle();
     if (position == rb->writtenPosition_ && angle == rb->writtenAngle_) continue;
@@ -740,7 +741,7 @@ void PhysicsWorld::TryCreateJoint(HingeJoint2D& joint) {
       joint.warnedNoBody_ = true;
       LogWarning(Describe(joint) + ": needs a Rigidbody2D on its object; the joint is left out");
     }
-    pendingJoints_ = pending_ = pending_ || own;
+    if (own) pendingJoints_ = pending_ = true;  // waits until its own body is in the world
     return;
   }
   Rigidbody2D* connected = joint.connectedBody_.get();
