@@ -74,11 +74,13 @@ PhysicsEvent ContactTracker::EventOf(const ContactPair& pair, PhysicsEvent::Kind
 
 void ContactTracker::CollectStepEvents(std::vector<PhysicsEvent>& out) {
   using Kind = PhysicsEvent::Kind;
+  const size_t first = out.size();
   for (auto it = pairs_.begin(); it != pairs_.end();) {
-    const ContactPair& pair = it->second;
+    ContactPair& pair = it->second;
     const bool entered = pair.enteredA || pair.enteredB;
     if (!pair.contacts.empty()) {
       out.push_back(EventOf(pair, entered ? Kind::Stay : Kind::Enter));
+      out.back().pair = &pair;
       ++it;
       continue;
     }
@@ -98,6 +100,7 @@ void ContactTracker::CollectStepEvents(std::vector<PhysicsEvent>& out) {
     }
     it = Close(it);
   }
+  for (size_t i = first; i < out.size(); ++i) out[i].closedBefore = closed_;
 }
 
 void ContactTracker::ClosePairsOf(Collider2D& collider, std::vector<PhysicsEvent>* exits) {
@@ -117,7 +120,13 @@ ContactTracker::PairMap::iterator ContactTracker::Close(PairMap::iterator it) {
   ContactPair* pair = &it->second;
   std::erase(pair->a->pairs_, pair);
   std::erase(pair->b->pairs_, pair);
+  ++closed_;
   return pairs_.erase(it);
+}
+
+ContactPair* ContactTracker::PairOf(const PhysicsEvent& event) {
+  if (event.pair && event.closedBefore == closed_) return event.pair;
+  return Find(event.key);
 }
 
 ContactPair* ContactTracker::Find(const PairKey& key) {

@@ -41,6 +41,9 @@ struct PhysicsEvent {
   Collider2D* b = nullptr;
   PairKey key{0, 0};
   glm::vec2 relativeVelocity{0, 0};  // of b relative to a
+  // The pair record, trusted only while no pair has been closed since `closedBefore`.
+  ContactPair* pair = nullptr;
+  uint64_t closedBefore = 0;
 };
 
 class ContactTracker final : public b2ContactListener, public b2ContactFilter {
@@ -66,6 +69,8 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
   ContactPair* Find(const Collider2D& a, const Collider2D& b);
   const ContactPair* Find(const Collider2D& a, const Collider2D& b) const;
   ContactPair* Find(const PairKey& key);
+  // The event's pair if it is still open, else null.
+  ContactPair* PairOf(const PhysicsEvent& event);
   bool HasTouchingPair(const Collider2D& a, const Collider2D& b) const;
 
  private:
@@ -74,6 +79,7 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
   static PhysicsEvent EventOf(const ContactPair& pair, PhysicsEvent::Kind kind);
 
   PairMap pairs_;
+  uint64_t closed_ = 0;  // pairs closed so far
 };
 
 }  // namespace engine

@@ -151,11 +151,16 @@ void PhysicsWorld::FixedStep(float dt) {
   RecordSweepStarts();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
   stepEvents_.clear();
-  tracker_->CollectStepEvents(stepEvents_);
+  tracker_->CollectStepEvents(stepEvents_);  // in pair order
+  const size_t tracked = stepEvents_.size();
   SweepFastBodiesThroughTriggers();
   WriteBodiesToTransforms();
-  std::stable_sort(stepEvents_.begin(), stepEvents_.end(),
-                   [](const PhysicsEvent& x, const PhysicsEvent& y) { return x.key < y.key; });
+  if (stepEvents_.size() > tracked) {
+    std::stable_sort(stepEvents_.begin() + static_cast<std::ptrdiff_t>(tracked), stepEvents_.end(),
+                     [](const PhysicsEvent& x, const PhysicsEvent& y) { return x.key < y.key; });
+    std::inplace_merge(stepEvents_.begin(), stepEvents_.begin() + static_cast<std::ptrdiff_t>(tracked), stepEvents_.end(),
+                       [](const PhysicsEvent& x, const PhysicsEvent& y) { return x.key < y.key; });
+  }
   Deliver(stepEvents_);
 }
 
@@ -368,7 +373,7 @@ void PhysicsWorld::DeliverSide(const PhysicsEvent& event, bool sideA) {
     if (!own->isActiveAndEnabled() || !other->isActiveAndEnabled()) return;
   } else {
     // The pair may have ended in an earlier callback of this batch.
-    ContactPair* pair = tracker_->Find(e.key);
+    ContactPair* pair = tracker_->PairOf(e);
     if (!pair) return;
     if (e.kind == PhysicsEvent::Kind::Enter) (sideA ? pair->enteredA : pair->enteredB) = true;
   }
