@@ -251,6 +251,58 @@ TEST(PhysicsWorld, SimulationOffEndsContactsAndFreezesTheBody) {
   EXPECT_EQ(ground->Count("CollisionEnter"), 2);
 }
 
+// ---------------------------------------------------------------- queries
+
+TEST(PhysicsWorld, OverlapQueriesFindCollidersInCreationOrder) {
+  TestScene scene;
+  auto* floor = scene.Box("Floor", {0, -0.5f}, {20, 1})->GetComponent<Collider2D>();
+  auto* zone = scene.Box("Zone", {3, 1}, {2, 2}, true)->GetComponent<Collider2D>();
+  auto* ball = scene.Ball("Ball", {3, 0.75f})->GetComponent<Collider2D>();
+  scene.Place("Rope", {-3, 1})->AddComponent<CircleCollider2D>()->gameObject()->SetLayer(8);
+  EXPECT_EQ(scene.physics.OverlapCircleAll({3, 0.5f}, 0.6f), (std::vector<Collider2D*>{floor, zone, ball}));
+  EXPECT_EQ(scene.physics.OverlapCircle({3, 1.9f}, 0.05f), zone);
+  EXPECT_EQ(scene.physics.OverlapCircle({-3, 1}, 0.1f, ~(1 << 8)), nullptr) << "masked out";
+  EXPECT_NE(scene.physics.OverlapCircle({-3, 1}, 0.1f, 1 << 8), nullptr);
+  scene.physics.SetQueriesHitTriggers(false);
+  EXPECT_EQ(scene.physics.OverlapBoxAll({3, 1}, {1, 1}, 45), (std::vector<Collider2D*>{ball}));
+  scene.physics.SetQueriesHitTriggers(true);
+  EXPECT_EQ(scene.physics.OverlapBox({0, 3}, {1, 1}, 0), nullptr);
+  EXPECT_EQ(scene.physics.OverlapPoint({3, 0.75f}), zone);
+}
+
+TEST(PhysicsWorld, RaycastHitsTheNearestCollider) {
+  TestScene scene;
+  scene.Box("Far", {6, 0}, {1, 4});
+  auto* near = scene.Box("Near", {3, 0}, {1, 4})->GetComponent<Collider2D>();
+  scene.Box("Zone", {1, 0}, {0.5f, 4}, true);
+  scene.physics.SetQueriesHitTriggers(false);
+  RaycastHit2D hit = scene.physics.Raycast({0, 0}, {2, 0});
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit.collider, near);
+  EXPECT_NEAR(hit.point.x, 2.5f, 1e-4);
+  EXPECT_NEAR(hit.distance, 2.5f, 1e-4);
+  EXPECT_NEAR(hit.normal.x, -1, 1e-5);
+  EXPECT_FALSE(scene.physics.Raycast({0, 0}, {1, 0}, 2));
+  EXPECT_FALSE(scene.physics.Raycast({0, 0}, {0, 1}));
+  EXPECT_FALSE(scene.physics.Raycast({0, 0}, {0, 0}));
+}
+
+TEST(PhysicsWorld, ParticleHookPushesTheBodyItHits) {
+  TestScene scene;
+  auto* ball = scene.Ball("Ball", {0, 0})->GetComponent<Rigidbody2D>();
+  ball->SetGravityScale(0);
+  scene.Box("Wall", {3, 0}, {1, 1});
+  scene.Box("Zone", {0, 0}, {3, 3}, true);
+  EXPECT_EQ(scene.physics.PushBodyAt({-0.2f, 0}, 0.1f, {5, 0}), ball);
+  EXPECT_EQ(scene.physics.PushBodyAt({3, 0}, 0.1f, {5, 0}), nullptr) << "static bodies are not pushed";
+  EXPECT_EQ(scene.physics.PushBodyAt({0, 2}, 0.1f, {5, 0}), nullptr) << "nor triggers";
+  scene.Steps(1);
+  EXPECT_NEAR(ball->velocity().x, 5 * 0.02f / ball->mass(), 1e-5);
+  EXPECT_NEAR(ball->angularVelocity(), 0, 1e-3) << "pushed through its centre, it does not spin";
+}
+
+// ---------------------------------------------------------------- determinism
+
 // A busy scene, two runs: every position bit for bit the same, and the same messages.
 TEST(PhysicsWorld, SameInputsGiveBitIdenticalRuns) {
   auto run = [] {
