@@ -1,0 +1,20 @@
+#pragma once
+// The authored feedback pieces of cups and stars: particle effects and text labels, reached as
+// objects so that whichever effect or text component the content puts on them does the drawing.
+#include <string>
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+
+namespace game::cup_feedback {
+
+// Plays an effect object from its start: it is switched off and on again, so its particle
+// system (which plays when enabled) bursts anew.
+void PlayEffect(engine::GameObject* effect);
+
+// Writes `text` into the "text" field of the label's components (a world text or a UI text).
+// Returns false, with a warning naming the object, when none of them has such a field.
+bool SetLabelText(engine::GameObject* label, const std::string& text);
+
+}  // namespace game::cup_feedback
