@@ -5,6 +5,8 @@
 #include "engine/core/field_visitor.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/routine/awaitables.h"
+#include "game/media/sound_manager.h"
 
 namespace game::cup_feedback {
 
@@ -43,6 +45,13 @@ bool SetLabelText(engine::GameObject* label, const std::string& text) {
   if (!writer.written())
     engine::LogWarning("label '" + label->transform()->Path() + "' has no component with a text field");
   return writer.written();
+}
+
+engine::Routine DropInSounds(bool countingCup) {
+  if (SoundManager* sounds = SoundManager::Instance) sounds->WaterDrop();
+  co_await engine::Wait(0.1);
+  if (!countingCup) co_return;
+  if (SoundManager* sounds = SoundManager::Instance) sounds->FlyText();
 }
 
 }  // namespace game::cup_feedback

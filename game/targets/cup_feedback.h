@@ -3,6 +3,8 @@
 // objects so that whichever effect or text component the content puts on them does the drawing.
 #include <string>
 
+#include "engine/routine/routine.h"
+
 namespace engine {
 class GameObject;
 }  // namespace engine
@@ -16,5 +18,9 @@ void PlayEffect(engine::GameObject* effect);
 // Writes `text` into the "text" field of the label's components (a world text or a UI text).
 // Returns false, with a warning naming the object, when none of them has such a field.
 bool SetLabelText(engine::GameObject* label, const std::string& text);
+
+// The sound of a ball dropping into a cup: a water drop, and 0.1 s later the praise's whoosh
+// when the cup counts.
+engine::Routine DropInSounds(bool countingCup);
 
 }  // namespace game::cup_feedback

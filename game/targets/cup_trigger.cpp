@@ -209,12 +209,7 @@ void CupTrigger::ActiveText() {
   text->SetActive(true);
 }
 
-engine::Routine CupTrigger::PlaySound() {
-  if (SoundManager* sounds = Sounds()) sounds->WaterDrop();
-  co_await engine::Wait(0.1);
-  if (!IsCounting()) co_return;
-  if (SoundManager* sounds = Sounds()) sounds->FlyText();
-}
+engine::Routine CupTrigger::PlaySound() { return cup_feedback::DropInSounds(IsCounting()); }
 
 engine::Routine CupTrigger::DelayForHideCup() {
   StopCoroutine("CountdownTimer");

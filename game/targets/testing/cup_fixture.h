@@ -66,7 +66,8 @@ struct CupScene : RoundScene {
 
   // A cup of the prefab's shape: a body with the wall outline and two sprite layers; children
   // 0 the trigger, 1 and 2 the sprites, 3 the praise texts (seven variants), 4 the effects.
-  TestCup MakeCup(glm::vec2 at, const std::string& tag = "TrueCup") {
+  // Without `withCupTrigger` the trigger object is left bare, for other kinds of cups.
+  TestCup MakeCup(glm::vec2 at, const std::string& tag = "TrueCup", bool withCupTrigger = true) {
     TestCup c;
     c.cup = world.CreateObject("Cup");
     c.cup->transform()->SetPosition({at, 0});
@@ -92,6 +93,7 @@ struct CupScene : RoundScene {
     c.appear = world.CreateObject("Start", effects->transform())->AddComponent<TestEffect>();
     engine::GameObject* label = world.CreateObject("TimeText", c.cup->transform()->GetChild(2));
     c.label = label->AddComponent<TestLabel>();
+    if (!withCupTrigger) return c;
     c.cupTrigger = c.trigger->AddComponent<CupTrigger>();
     c.cupTrigger->text = c.praise;
     c.cupTrigger->timeText = label;
