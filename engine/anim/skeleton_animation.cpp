@@ -230,7 +230,11 @@ void SkeletonAnimation::ComputePose() {
     pose_->Apply(*entry.animation, time);
   }
   pose_->ComputeWorld();
-  pose_->BuildShapes(gameObject() ? transform()->localToWorldMatrix() : glm::mat4(1));
+  PlaceShapes();
+}
+
+void SkeletonAnimation::PlaceShapes() {
+  if (pose_) pose_->BuildShapes(gameObject() ? transform()->localToWorldMatrix() : glm::mat4(1));
 }
 
 }  // namespace engine

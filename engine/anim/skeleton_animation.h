@@ -70,6 +70,9 @@ class SkeletonAnimation final : public Behaviour, public AnimationStepper {
 
   // Null until a skeleton is loaded.
   const SkeletonPose* pose() const { return pose_ ? &*pose_ : nullptr; }
+  // Places the slot outlines where the object stands now (the renderer calls this before drawing,
+  // so an object moved after the animation step is drawn where it is).
+  void PlaceShapes();
 
   void Awake() override;
   void OnEnable() override;
