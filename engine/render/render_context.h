@@ -8,6 +8,8 @@ namespace engine {
 
 class DrawList;
 class SpriteLibrary;
+class FontLibrary;
+class GlyphAtlas;
 class RenderDevice;
 class Camera;
 
@@ -31,6 +33,8 @@ struct WorldToDraw {
 struct RenderContext {
   DrawList& draw;
   SpriteLibrary& sprites;
+  FontLibrary& fonts;
+  GlyphAtlas& glyphs;
   RenderDevice& device;
   WorldToDraw toDraw;
   float time = 0;  // unscaled seconds, for effects that animate while drawing

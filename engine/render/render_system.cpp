@@ -26,8 +26,12 @@ WorldToDraw WorldToDraw::Of(const Camera& camera) {
   return {{eye.x, eye.y}, {area.x + area.width * 0.5f, area.y + area.height * 0.5f}, camera.pixelsPerUnit()};
 }
 
-RenderSystem::RenderSystem(World& world, RenderDevice& device, std::filesystem::path spriteDir)
-    : world_(world), device_(device), sprites_(device, std::move(spriteDir)) {
+RenderSystem::RenderSystem(World& world, RenderDevice& device, const std::filesystem::path& contentDir)
+    : world_(world),
+      device_(device),
+      sprites_(device, contentDir / "sprites"),
+      fonts_(device, FontLibrary::DefaultSearchDirs(contentDir)),
+      glyphs_(device) {
   SyncScreenSize();
   sprites_.SetScale(SpriteLibrary::ScaleForOutputHeight(Screen::playArea().height));
 }
@@ -86,7 +90,7 @@ void RenderSystem::DrawWorld() {
     return a.sequence < b.sequence;
   });
   draw_.SetClip(Screen::playAreaTopLeft());
-  RenderContext context{draw_, sprites_, device_, WorldToDraw::Of(*camera), static_cast<float>(world_.time().unscaledTime)};
+  RenderContext context{draw_, sprites_, fonts_, glyphs_, device_, WorldToDraw::Of(*camera), static_cast<float>(world_.time().unscaledTime)};
   for (const SortedRenderer& entry : renderers_) entry.renderer->Draw(context);
   draw_.SetClip(std::nullopt);
 }
@@ -96,7 +100,7 @@ void RenderSystem::DrawOverlays() {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
   });
   WorldToDraw none;
-  RenderContext context{draw_, sprites_, device_, none, static_cast<float>(world_.time().unscaledTime)};
+  RenderContext context{draw_, sprites_, fonts_, glyphs_, device_, none, static_cast<float>(world_.time().unscaledTime)};
   for (const SortedOverlay& entry : overlays_) entry.overlay->DrawOverlay(context);
 }
 

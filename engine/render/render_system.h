@@ -1,7 +1,7 @@
 #pragma once
 // Draws the world each frame: clears the output, fills the letterbox bars, draws every enabled
 // renderer on an active object sorted by layer, order and hierarchy position as the main camera
-// sees it, then the screen overlays (UI canvases). Owns the sprite library. The lists it sorts
+// sees it, then the screen overlays (UI canvases). Owns the sprites, fonts and glyphs. The lists it sorts
 // are kept between frames, so a steady frame allocates nothing here.
 #include <filesystem>
 #include <string>
@@ -9,6 +9,8 @@
 
 #include "engine/core/world_system.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/font_library.h"
+#include "engine/render/glyph_atlas.h"
 #include "engine/render/sprite_library.h"
 
 namespace engine {
@@ -21,8 +23,9 @@ class World;
 
 class RenderSystem final : public WorldSystem {
  public:
-  // `spriteDir` is where sprite names are looked up (content/sprites).
-  RenderSystem(World& world, RenderDevice& device, std::filesystem::path spriteDir);
+  // Sprites are looked up in contentDir/sprites, fonts in contentDir/fonts and the system's
+  // font folders.
+  RenderSystem(World& world, RenderDevice& device, const std::filesystem::path& contentDir);
 
   // The render system of the current world, if it has one.
   static RenderSystem* Current();
@@ -33,6 +36,8 @@ class RenderSystem final : public WorldSystem {
 
   RenderDevice& device() { return device_; }
   SpriteLibrary& sprites() { return sprites_; }
+  FontLibrary& fonts() { return fonts_; }
+  GlyphAtlas& glyphs() { return glyphs_; }
   int lastDrawCalls() const { return draw_.drawCalls(); }
 
   // Writes the last drawn frame to a PNG; false (with a message naming the file) on failure.
@@ -60,6 +65,8 @@ class RenderSystem final : public WorldSystem {
   World& world_;
   RenderDevice& device_;
   SpriteLibrary sprites_;
+  FontLibrary fonts_;
+  GlyphAtlas glyphs_;
   DrawList draw_;
   std::vector<SortedRenderer> renderers_;
   std::vector<SortedOverlay> overlays_;

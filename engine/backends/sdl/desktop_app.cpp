@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/content_dir.h"
 #include "engine/render/render_system.h"
 
 namespace engine {
@@ -67,6 +68,10 @@ DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
 
 DesktopApp::~DesktopApp() = default;
 
+std::filesystem::path DesktopApp::contentDir() const {
+  return options_.contentDir.empty() ? ContentDir() : options_.contentDir;
+}
+
 int DesktopApp::Run(const DesktopHooks& hooks) { return options_.headless ? RunHeadless(hooks) : RunWindowed(hooks); }
 
 int DesktopApp::RunHeadless(const DesktopHooks& hooks) {
@@ -78,7 +83,7 @@ int DesktopApp::RunHeadless(const DesktopHooks& hooks) {
     return 1;
   }
   World world;
-  world.AddSystem<RenderSystem>(world, *device, options_.spriteDir);
+  world.AddSystem<RenderSystem>(world, *device, contentDir());
   FocusForwarder focus(world);
   if (hooks.buildScene) hooks.buildScene(world);
   const int frames = std::max(options_.frames, 1);
@@ -118,7 +123,7 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
   int status = 0;
   {
     World world;
-    auto* render = world.AddSystem<RenderSystem>(world, *device, options_.spriteDir);
+    auto* render = world.AddSystem<RenderSystem>(world, *device, contentDir());
     FocusForwarder focus(world);
     if (hooks.buildScene) hooks.buildScene(world);
 

@@ -31,8 +31,8 @@ struct DesktopOptions {
   glm::ivec2 windowSize{540, 960};
   glm::ivec2 headlessSize{1080, 1920};
   std::string title = "Parabola";
-  // Where sprites are read from (content/sprites).
-  std::filesystem::path spriteDir;
+  // Where sprites and fonts are read from (sprites/, fonts/); empty: the game's content folder.
+  std::filesystem::path contentDir;
   // Where F12 screenshots go.
   std::filesystem::path screenshotDir = ".";
 };
@@ -62,6 +62,7 @@ class DesktopApp {
  private:
   int RunHeadless(const DesktopHooks& hooks);
   int RunWindowed(const DesktopHooks& hooks);
+  std::filesystem::path contentDir() const;
 
   DesktopOptions options_;
 };

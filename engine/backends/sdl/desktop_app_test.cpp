@@ -44,7 +44,7 @@ class HeadlessRun : public ::testing::Test {
     options.headless = true;
     options.frames = 2;
     options.headlessSize = {540, 960};
-    options.spriteDir = PARABOLA_TEST_DATA_DIR;
+    options.contentDir = PARABOLA_TEST_DATA_DIR;
     options.screenshot = (dir / "shot.png").string();
     std::filesystem::create_directories(dir);
   }
