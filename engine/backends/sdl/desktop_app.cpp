@@ -13,6 +13,7 @@
 #include "engine/platform/application.h"
 #include "engine/platform/content_dir.h"
 #include "engine/render/render_system.h"
+#include "engine/ui/event_system.h"
 
 namespace engine {
 namespace {
@@ -68,6 +69,11 @@ DesktopApp::DesktopApp(DesktopOptions options) : options_(std::move(options)) {}
 
 DesktopApp::~DesktopApp() = default;
 
+RenderSystem* DesktopApp::AddFrontendSystems(World& world, RenderDevice& device) const {
+  world.AddSystem<EventSystem>(world);
+  return world.AddSystem<RenderSystem>(world, device, contentDir());
+}
+
 std::filesystem::path DesktopApp::contentDir() const {
   return options_.contentDir.empty() ? ContentDir() : options_.contentDir;
 }
@@ -83,7 +89,7 @@ int DesktopApp::RunHeadless(const DesktopHooks& hooks) {
     return 1;
   }
   World world;
-  world.AddSystem<RenderSystem>(world, *device, contentDir());
+  AddFrontendSystems(world, *device);
   FocusForwarder focus(world);
   if (hooks.buildScene) hooks.buildScene(world);
   const int frames = std::max(options_.frames, 1);
@@ -123,7 +129,7 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
   int status = 0;
   {
     World world;
-    auto* render = world.AddSystem<RenderSystem>(world, *device, contentDir());
+    auto* render = AddFrontendSystems(world, *device);
     FocusForwarder focus(world);
     if (hooks.buildScene) hooks.buildScene(world);
 

@@ -21,6 +21,8 @@
 namespace engine {
 
 class World;
+class RenderDevice;
+class RenderSystem;
 
 struct DesktopOptions {
   bool headless = false;
@@ -63,6 +65,8 @@ class DesktopApp {
   int RunHeadless(const DesktopHooks& hooks);
   int RunWindowed(const DesktopHooks& hooks);
   std::filesystem::path contentDir() const;
+  // The UI event system and the render system every run has.
+  RenderSystem* AddFrontendSystems(World& world, RenderDevice& device) const;
 
   DesktopOptions options_;
 };

@@ -1,0 +1,69 @@
+#include "engine/ui/text.h"
+
+#include <array>
+#include <cmath>
+
+#include "engine/core/component_registry.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/font_library.h"
+#include "engine/render/render_context.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/ui_element.h"
+
+namespace engine {
+
+void Text::Visit(FieldVisitor& v) {
+  Base::Visit(v);
+  v.Field("text", text);
+  v.Field("font", font);
+  v.Field("fontSize", fontSize);
+  v.Field("alignment", alignment);
+  v.Field("lineSpacing", lineSpacing);
+  v.Field("richText", richText);
+  v.Field("wrap", wrap);
+}
+
+glm::vec2 Text::preferredSize() const { return layout_.size() / pixelScale_; }
+
+void Text::Relayout(RenderContext& context, const LayoutKey& key) {
+  TextStyle style;
+  style.font = key.font;
+  style.pixelSize = key.pixelSize;
+  style.anchor = key.alignment;
+  style.lineSpacing = key.lineSpacing;
+  style.wrap = key.wrap;
+  style.richText = key.richText;
+  style.color = key.color;
+  layout_.Build(key.text, style, key.boxPixels, context.fonts, context.glyphs);
+  laidOut_ = key;
+}
+
+void Text::Draw(RenderContext& context, const UiElement& element) {
+  pixelScale_ = Canvas::ScaleFactor();
+  const FontId fontId = context.fonts.Get(font);
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelScale_)));
+  const glm::vec2 boxPixels = element.rect.size * pixelScale_;
+  // The key is compared field by field before the text is copied, so a steady label costs
+  // one string comparison a frame.
+  if (laidOut_.text != text || laidOut_.font != fontId || laidOut_.pixelSize != pixelSize ||
+      laidOut_.alignment != alignment || laidOut_.lineSpacing != lineSpacing || laidOut_.richText != richText ||
+      laidOut_.wrap != wrap || laidOut_.boxPixels != boxPixels || laidOut_.color != DrawColor())
+    Relayout(context, {text, fontId, pixelSize, alignment, lineSpacing, richText, wrap, boxPixels, DrawColor()});
+
+  // Layout pixels (from the box's top-left, y down) to the element's space.
+  const glm::vec2 topLeft{element.rect.min.x, element.rect.max().y};
+  auto toDraw = [&](glm::vec2 p) {
+    return Canvas::CanvasToDraw(element.ToCanvas(topLeft + glm::vec2(p.x, -p.y) / pixelScale_));
+  };
+  for (const PlacedGlyph& g : layout_.glyphs()) {
+    const std::array<Vertex, 4> corners{Vertex{toDraw({g.min.x, g.max.y}), g.color, {g.uvMin.x, g.uvMax.y}},
+                                        Vertex{toDraw({g.max.x, g.max.y}), g.color, {g.uvMax.x, g.uvMax.y}},
+                                        Vertex{toDraw({g.max.x, g.min.y}), g.color, {g.uvMax.x, g.uvMin.y}},
+                                        Vertex{toDraw({g.min.x, g.min.y}), g.color, {g.uvMin.x, g.uvMin.y}}};
+    context.draw.AddQuad(g.texture, corners);
+  }
+}
+
+}  // namespace engine
+
+PARABOLA_REGISTER_COMPONENT(engine::Text)
