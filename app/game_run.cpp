@@ -47,7 +47,7 @@ class GameRun {
     options.headless = line_.headless;
     options.frames = FrameCount();
     options.screenshot = line_.screenshot;
-    options.spriteDir = engine::ContentDir() / "sprites";
+    options.contentDir = engine::ContentDir();
     engine::DesktopHooks hooks;
     hooks.buildScene = [this](engine::World& world) { BuildScene(world); };
     hooks.beforeFrame = [this](engine::World& world, int) { BeforeFrame(world); };
