@@ -5,36 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
-#include "engine/data/resources.h"
-#include "engine/platform/content_dir.h"
-#include "engine/platform/testing/scoped_temp_dir.h"
 #include "game/round/game_controller.h"
 #include "game/round/level_map.h"
+#include "game/round/testing/template_content.h"
 
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
-
-// The game's content with one extra level, "Normal/Level 1", a copy of the empty template.
-class TemplateLevelContent : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const fs::path real = PARABOLA_CONTENT_DIR;
-    for (const auto& entry : fs::directory_iterator(real))
-      if (entry.path().filename() != "levels") fs::create_directory_symlink(entry.path(), dir_ / entry.path().filename());
-    fs::create_directories(dir_ / "levels/Normal");
-    fs::copy_file(real / "levels/Template.json", dir_ / "levels/Normal/Level 1.json");
-    engine::SetContentDir(dir_.path());
-    engine::Resources::UnloadAll();
-  }
-  void TearDown() override {
-    engine::SetContentDir({});
-    engine::Resources::UnloadAll();
-  }
-
-  engine::testing::ScopedTempDir dir_;
-};
+using TemplateLevelContent = testing::TemplateContent;
 
 TEST(SessionTest, LevelNamesAreReadStrictly) {
   EXPECT_EQ(Session::ParseLevelName("Normal/Level 3"), std::make_pair(GameModeNew::Normal, 3));
