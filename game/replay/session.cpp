@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "engine/data/scene_manager.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/date_time.h"
 #include "engine/platform/random.h"
 #include "engine/platform/wall_clock.h"
@@ -51,6 +52,9 @@ Session::Session(engine::World& world, const Options& options) : world_(&world) 
 
 void Session::Begin(const Options& options) {
   world_->MakeCurrent();
+  // Made before any scene object, so the first body does not add a system while the world
+  // walks its systems.
+  engine::PhysicsWorld::Of(*world_);
   engine::Input::Reset();
   engine::Screen::SetSize(kHeadlessScreen);
   engine::Random::InitState(options.seed);
