@@ -5,6 +5,10 @@
 
 #include <ctime>
 
+#include "engine/anim/animation_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_backend.h"
+#include "engine/backends/sdl/sdl_audio_backend.h"
 #include "engine/backends/sdl/sdl_event_translator.h"
 #include "engine/backends/sdl/sdl_render_device.h"
 #include "engine/core/log.h"
@@ -71,6 +75,7 @@ DesktopApp::~DesktopApp() = default;
 
 RenderSystem* DesktopApp::AddFrontendSystems(World& world, RenderDevice& device) const {
   world.AddSystem<EventSystem>(world);
+  world.AddSystem<AnimationSystem>(contentDir());
   return world.AddSystem<RenderSystem>(world, device, contentDir());
 }
 
@@ -90,6 +95,8 @@ int DesktopApp::RunHeadless(const DesktopHooks& hooks) {
   }
   World world;
   AddFrontendSystems(world, *device);
+  // Headless runs stay silent and repeatable: the null backend only records what would play.
+  world.AddSystem<AudioSystem>(std::make_shared<NullAudioBackend>(), contentDir() / "sounds");
   FocusForwarder focus(world);
   if (hooks.buildScene) hooks.buildScene(world);
   const int frames = std::max(options_.frames, 1);
@@ -130,6 +137,7 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
   {
     World world;
     auto* render = AddFrontendSystems(world, *device);
+    world.AddSystem<AudioSystem>(SdlAudioBackend::OpenOrSilent(), contentDir() / "sounds");
     FocusForwarder focus(world);
     if (hooks.buildScene) hooks.buildScene(world);
 
