@@ -4,7 +4,6 @@
 
 #include "engine/core/field_visitor.h"
 #include "engine/core/game_object.h"
-#include "engine/core/log.h"
 #include "engine/routine/awaitables.h"
 #include "game/media/sound_manager.h"
 
@@ -42,8 +41,6 @@ bool SetLabelText(engine::GameObject* label, const std::string& text) {
   if (!label) return false;
   TextFieldWriter writer(text);
   for (const auto& component : label->components()) component->Visit(writer);
-  if (!writer.written())
-    engine::LogWarning("label '" + label->transform()->Path() + "' has no component with a text field");
   return writer.written();
 }
 

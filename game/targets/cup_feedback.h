@@ -16,7 +16,7 @@ namespace game::cup_feedback {
 void PlayEffect(engine::GameObject* effect);
 
 // Writes `text` into the "text" field of the label's components (a world text or a UI text).
-// Returns false, with a warning naming the object, when none of them has such a field.
+// Returns false when none of them has such a field.
 bool SetLabelText(engine::GameObject* label, const std::string& text);
 
 // The sound of a ball dropping into a cup: a water drop, and 0.1 s later the praise's whoosh

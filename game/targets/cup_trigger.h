@@ -8,13 +8,10 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/polygon_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 #include "game/round/modes.h"
-
-namespace engine {
-class BoxCollider2D;
-class PolygonCollider2D;
-class Rigidbody2D;
-}  // namespace engine
 
 namespace game {
 

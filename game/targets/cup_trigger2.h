@@ -6,13 +6,10 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/physics/polygon_collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/targets/endless_cup_host.h"
-
-namespace engine {
-class PolygonCollider2D;
-class Rigidbody2D;
-class SpriteRenderer;
-}  // namespace engine
 
 namespace game {
 

@@ -1,12 +1,9 @@
 #pragma once
 // A collectable star of the star levels: it pulses and now and then spins; a ball that passes
 // through it collects it once, with a chime and a burst.
+#include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-
-namespace engine {
-class Animator;
-}  // namespace engine
 
 namespace game {
 
