@@ -16,7 +16,7 @@ namespace engine {
 void Image::Visit(FieldVisitor& v) {
   Base::Visit(v);
   v.Field("sprite", sprite);
-  v.Field("type", type);
+  v.Field("imageType", type);  // "type" names the component in scene files
   v.Field("preserveAspect", preserveAspect);
   v.Field("fillMethod", fillMethod);
   v.Field("fillOrigin", fillOrigin);

@@ -9,6 +9,9 @@
 #include "engine/input/input.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace game {
 
@@ -23,6 +26,17 @@ glm::vec2 ToScreen(glm::vec2 at, bool screen) {
   if (!camera) return at;
   const glm::vec3 p = camera->WorldToScreenPoint({at, 0});
   return {p.x, p.y};
+}
+
+// The centre of a control on screen: a UI element's rectangle, or an object in the world.
+glm::vec2 CentreOnScreen(const engine::GameObject& target) {
+  if (const auto* rect = target.GetComponent<engine::RectTransform>()) {
+    const glm::vec3 centre = rect->CanvasMatrix() * glm::vec3(rect->rect().center(), 1);
+    const glm::vec2 draw = engine::Canvas::CanvasToDraw({centre.x, centre.y});
+    return {draw.x, static_cast<float>(engine::Screen::height()) - draw.y};
+  }
+  const glm::vec3 p = target.transform()->position();
+  return ToScreen({p.x, p.y}, false);
 }
 
 void PushPointer(engine::InputEventType type, glm::vec2 at) {
@@ -104,8 +118,7 @@ bool ReplayPlayer::Click(engine::World& world, const std::string& path, int fram
     Fail("\"" + path + "\" names no active control");
     return false;
   }
-  const glm::vec3 p = target->transform()->position();
-  const glm::vec2 at = ToScreen({p.x, p.y}, false);
+  const glm::vec2 at = CentreOnScreen(*target);
   PushPointer(frame == 0 ? engine::InputEventType::PointerDown : engine::InputEventType::PointerUp, at);
   return true;
 }

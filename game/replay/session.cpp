@@ -14,6 +14,7 @@
 #include "engine/platform/wall_clock.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/screen.h"
+#include "engine/ui/event_system.h"
 #include "game/replay/replay_player.h"
 #include "game/replay/state_dump.h"
 #include "game/round/data_loader.h"
@@ -55,6 +56,7 @@ void Session::Begin(const Options& options) {
   // Made before any scene object, so the first body does not add a system while the world
   // walks its systems.
   engine::PhysicsWorld::Of(*world_);
+  if (!world_->GetSystem<engine::EventSystem>()) world_->AddSystem<engine::EventSystem>(*world_);
   engine::Input::Reset();
   engine::Screen::SetSize(kHeadlessScreen);
   engine::Random::InitState(options.seed);

@@ -15,6 +15,10 @@ class StateDump {
   static nlohmann::json Collect(const engine::World& world);
   // The round controller's part alone ({} when there is none).
   static nlohmann::json Round();
+  // Paths of the active screens and panels: the active children of every canvas.
+  static nlohmann::json ActivePanels(const engine::World& world);
+  // Every active text on screen, by its object path.
+  static nlohmann::json Texts(const engine::World& world);
 };
 
 }  // namespace game

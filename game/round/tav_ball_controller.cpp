@@ -4,7 +4,6 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/time.h"
-#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "game/round/game_controller.h"
 
@@ -27,33 +26,6 @@ void TavBallController::Visit(engine::FieldVisitor& v) {
 void TavBallController::Awake() {
   Instance = this;
   if (!cam) cam = engine::Camera::main();
-}
-
-void TavBallController::Update() { ReadPointer(); }
-
-void TavBallController::ReadPointer() {
-  for (const engine::InputEvent& event : engine::Input::FrameEvents()) {
-    if (!event.isPointer() || event.pointerId != 0) continue;
-    const glm::vec3 at{event.position, 0};
-    switch (event.type) {
-      case engine::InputEventType::PointerDown:
-        pointerDown_ = true;
-        dragging_ = false;
-        OnPointerDown(at);
-        break;
-      case engine::InputEventType::PointerMove:
-        if (!pointerDown_) break;
-        dragging_ = true;
-        OnDrag(at);
-        break;
-      default:
-        if (!pointerDown_) break;
-        if (dragging_) OnEndDrag();
-        OnPointerUp();
-        pointerDown_ = dragging_ = false;
-        break;
-    }
-  }
 }
 
 bool TavBallController::Playing() const {

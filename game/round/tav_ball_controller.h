@@ -1,15 +1,17 @@
 #pragma once
 // The input surface over the play area: turns a press, a drag and its end into a start point,
-// a smoothed end point and a direction that the waiting ball reads each frame.
+// a smoothed end point and a direction that the waiting ball reads each frame. It sits on a
+// full-screen UI element under the HUD, so presses on the HUD's controls never aim the ball.
 #include <glm/vec3.hpp>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/render/camera.h"
+#include "engine/ui/pointer_handler.h"
 
 namespace game {
 
-class TavBallController : public engine::Behaviour {
+class TavBallController : public engine::Behaviour, public engine::PointerHandler {
   PARABOLA_COMPONENT(TavBallController, engine::Behaviour)
  public:
   static inline engine::Ref<TavBallController> Instance;
@@ -18,7 +20,12 @@ class TavBallController : public engine::Behaviour {
 
   void Visit(engine::FieldVisitor& v) override;
   void Awake() override;
-  void Update() override;
+
+  unsigned handledPointerEvents() const override { return Down | Up | Drag | EndDrag; }
+  void OnPointerDown(engine::PointerEventData& event) override { OnPointerDown(glm::vec3(event.position, 0)); }
+  void OnDrag(engine::PointerEventData& event) override { OnDrag(glm::vec3(event.position, 0)); }
+  void OnEndDrag(engine::PointerEventData&) override { OnEndDrag(); }
+  void OnPointerUp(engine::PointerEventData&) override { OnPointerUp(); }
 
   // Pointer events at screen positions (pixels), as the event system delivers them.
   void OnPointerDown(const glm::vec3& screenPosition);
@@ -39,12 +46,7 @@ class TavBallController : public engine::Behaviour {
 
  private:
   bool Playing() const;
-  // Turns this frame's events of the primary pointer into press, drag, end of drag and release.
-  void ReadPointer();
   glm::vec3 ToWorld(const glm::vec3& screenPosition) const;
-
-  bool pointerDown_ = false;
-  bool dragging_ = false;
 };
 
 }  // namespace game
