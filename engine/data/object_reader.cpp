@@ -13,10 +13,10 @@
 #include "engine/data/json_field_reader.h"
 #include "engine/data/load_report.h"
 #include "engine/data/reference_scope.h"
+#include "engine/physics/physics_layers.h"
 
 namespace engine {
 namespace {
-constexpr int kLayerCount = 32;
 // Far beyond any authored layout; deeper files are cut off rather than overflow the stack.
 constexpr int kMaxNesting = 256;
 
@@ -28,6 +28,14 @@ constexpr std::array<const char*, 9> kInstanceKeys{"prefab", "name", "tag",     
 const Json* Member(const Json& node, const char* key) {
   auto it = node.find(key);
   return it == node.end() ? nullptr : &*it;
+}
+
+// A layer by number or by its name in the physics layer table; -1 when neither.
+int LayerIndex(const Json& layer) {
+  if (layer.is_string()) return PhysicsLayers::Global().NameToLayer(layer.get<std::string>());
+  if (layer.is_number_integer() && layer.get<int64_t>() >= 0 && layer.get<int64_t>() < PhysicsLayers::kCount)
+    return layer.get<int>();
+  return -1;
 }
 
 template <size_t N>
@@ -159,10 +167,12 @@ void ObjectReader::ApplyHeader(GameObject& go, const Json& node, const JsonPath&
       report_.Error(file.name(), at.Key("tag"), "expected text");
   }
   if (const Json* layer = Member(node, "layer")) {
-    if (layer->is_number_integer() && layer->get<int64_t>() >= 0 && layer->get<int64_t>() < kLayerCount)
-      go.SetLayer(layer->get<int>());
+    const int index = LayerIndex(*layer);
+    if (index >= 0)
+      go.SetLayer(index);
     else
-      report_.Error(file.name(), at.Key("layer"), "expected a layer number from 0 to 31");
+      report_.Error(file.name(), at.Key("layer"),
+                    "expected a layer number from 0 to 31 or a layer name from content/physics/layers.json");
   }
   if (const Json* active = Member(node, "active")) {
     if (active->is_boolean())

@@ -12,6 +12,7 @@
 #include "engine/data/resources.h"
 #include "engine/data/test_components.h"
 #include "engine/data/test_fixture.h"
+#include "engine/physics/physics_layers.h"
 
 namespace engine {
 namespace {
@@ -153,6 +154,18 @@ TEST_F(ObjectReaderTest, ABadFieldKeepsItsDefaultAndTheRestIsRead) {
   EXPECT_EQ(root->components().size(), 3u) << "transform, sensor and the all-fields component";
 }
 
+TEST_F(ObjectReaderTest, ALayerMayBeGivenByName) {
+  PhysicsLayers& layers = PhysicsLayers::Global();
+  const PhysicsLayers saved = layers;
+  ASSERT_TRUE(layers.LoadText(R"({"layers": {"8": "Rope"}})", "layers.json"));
+  GameObject* root = ReadText(R"({"layer": "Rope", "children": [{"layer": 9}]})");
+  layers = saved;
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(report.messages().empty()) << Messages();
+  EXPECT_EQ(root->layer(), 8);
+  EXPECT_EQ(root->transform()->GetChild(0)->gameObject()->layer(), 9);
+}
+
 TEST_F(ObjectReaderTest, ObjectsNestedTooDeepAreCutOff) {
   std::string text;
   for (int i = 0; i < 300; ++i) text += R"({"children": [)";
@@ -250,7 +263,10 @@ const BadInput kBadInputs[] = {
      "bad.json: /transform/position: expected [x, y, z] or [x, y]"},
     {"transform in the component list", R"({"components": [{"type": "Transform"}]})", LogLevel::Error,
      "bad.json: /components/0/type: the transform is written as the object's \"transform\"; skipped"},
-    {"layer out of range", R"({"layer": 40})", LogLevel::Error, "bad.json: /layer: expected a layer number from 0 to 31"},
+    {"layer out of range", R"({"layer": 40})", LogLevel::Error,
+     "bad.json: /layer: expected a layer number from 0 to 31 or a layer name from content/physics/layers.json"},
+    {"unknown layer name", R"({"layer": "Lava"})", LogLevel::Error,
+     "bad.json: /layer: expected a layer number from 0 to 31 or a layer name from content/physics/layers.json"},
     {"name that is not text", R"({"children": [{"name": 5}]})", LogLevel::Error, "bad.json: /children/0/name: expected text"},
     {"child that is not an object", R"({"children": [3]})", LogLevel::Error,
      "bad.json: /children/0: expected an object {\"name\": ...}"},
