@@ -1,7 +1,5 @@
 #include "engine/data/load_report.h"
 
-#include <algorithm>
-
 namespace engine {
 namespace {
 std::string Located(std::string_view file, const JsonPath& at, std::string_view what) {
@@ -24,11 +22,6 @@ void LoadReport::Warning(std::string_view file, const JsonPath& at, std::string_
 
 void LoadReport::FileError(std::string_view file, std::string_view what) {
   messages_.push_back({LogLevel::Error, std::string(file) + ": " + std::string(what)});
-}
-
-size_t LoadReport::errorCount() const {
-  return static_cast<size_t>(
-      std::count_if(messages_.begin(), messages_.end(), [](const LoadMessage& m) { return m.level == LogLevel::Error; }));
 }
 
 void LoadReport::Publish() {

@@ -24,7 +24,6 @@ class LoadReport {
   void FileError(std::string_view file, std::string_view what);
 
   const std::vector<LoadMessage>& messages() const { return messages_; }
-  size_t errorCount() const;
   // Sends every collected message to the engine log and forgets them.
   void Publish();
 

@@ -3,6 +3,7 @@
 // once per world; callers copy the template with Instantiate (the template itself stays
 // outside the scene and never wakes). A missing or unusable file gives null and a message
 // naming the file; problems inside a file are reported with their place and skipped.
+// Main thread only (templates belong to the current world).
 //
 //   GameObject* level = Resources::Load("Normal/Level 7");   // content/levels/Normal/Level 7.json
 //   GameObject* cup = Resources::LoadPrefab("Cups/TrueCup");   // content/prefabs/Cups/TrueCup.json
