@@ -2,6 +2,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/time.h"
+#include "engine/platform/random.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/progress/pref_info.h"
@@ -65,7 +66,7 @@ void Controller::ActiveGame(const LevelData& levelData) {
   round->gameMode = mode;
   ++countGame;
   ++countDisplayPet;
-  MaybeShowBackgroundAnimation();
+  MaybeShowBackgroundAnimationFor(countDisplayPet);
   if (AdsService* ads = AdsService::Instance()) ads->LogLevel(levelData.level);
   LogPremiumChapterOpen(levelData.level);
   engine::PlayerPrefs::SetInt(PrefKeys::kCountGameToShowAds, countGame);
@@ -75,8 +76,35 @@ void Controller::ActiveGame(const LevelData& levelData) {
   round->GameState = GAMESTATE::Playing;
 }
 
-void Controller::MaybeShowBackgroundAnimation() {
-  // The background skeletons arrive with the home screen; without them there is nothing to show.
+void Controller::MaybeShowBackgroundAnimationFor(int starts) {
+  const GameController* round = gameController;
+  const LevelMap* map = round ? round->levelMap.get() : nullptr;
+  if (!map || map->stickMan || map->gamemode == MODE::MODE3 || starts % 10 != 0) return;
+  if (listSke.empty()) return;
+  haveAnimBg = true;
+  currentAnim = PickBackgroundAnimation();
+  const float side = engine::Random::Range(0, 2) == 1 ? 1.0f : -1.0f;
+  engine::SkeletonAnimation* skeleton = listSke[static_cast<size_t>(currentAnim)];
+  if (!skeleton) return;
+  engine::Transform* place = skeleton->transform();
+  glm::vec3 position = place->position();
+  glm::vec3 scale = place->localScale();
+  position.x *= side;
+  scale.x *= side;
+  place->SetPosition(position);
+  place->SetLocalScale(scale);
+  skeleton->SetSkeleton(skeleton->skeletonName());  // start afresh, whatever it did last time
+  skeleton->SetAnimation(0, skeleton->animationName(), false);
+  skeleton->gameObject()->SetActive(true);
+}
+
+int Controller::PickBackgroundAnimation() const {
+  static constexpr int kAnimations = 7;
+  const int count = std::min(kAnimations, static_cast<int>(listSke.size()));
+  if (count < 2) return 0;
+  int pick = engine::Random::Range(0, count);
+  while (pick == currentAnim) pick = engine::Random::Range(0, count);
+  return pick;
 }
 
 void Controller::LogPremiumChapterOpen(int level) {
@@ -137,7 +165,8 @@ void Controller::ShowTopBar() {
 void Controller::HideBackgroundAnimation() {
   if (!haveAnimBg) return;
   if (currentAnim >= 0 && static_cast<size_t>(currentAnim) < listSke.size())
-    if (engine::GameObject* skeleton = listSke[static_cast<size_t>(currentAnim)]) skeleton->SetActive(false);
+    if (engine::SkeletonAnimation* skeleton = listSke[static_cast<size_t>(currentAnim)])
+      skeleton->gameObject()->SetActive(false);
   haveAnimBg = false;
 }
 

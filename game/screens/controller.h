@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/anim/skeleton_animation.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "game/round/game_controller.h"
@@ -37,6 +38,9 @@ class Controller : public engine::Behaviour {
 
   // The top bar as shown on menus and at the end of rounds.
   void ShowTopBar();
+  // Every tenth level start (`starts` counts them) without a stickman, and not on a glass
+  // level, shows one of the background animations on a random side.
+  void MaybeShowBackgroundAnimationFor(int starts);
   // Hides the background animation of every tenth level start, if one is showing.
   void HideBackgroundAnimation();
 
@@ -55,14 +59,14 @@ class Controller : public engine::Behaviour {
   int currentChapter = 0;
   int currentAnim = -1;
   bool haveAnimBg = false;
-  std::vector<engine::Ref<engine::GameObject>> listSke;
+  std::vector<engine::Ref<engine::SkeletonAnimation>> listSke;  // the background animations
   int unlockChallengeMode = 30;
   screen current = screen::shop;
   screen prev = screen::home;
 
  private:
   engine::Routine DoWaitActiveGame(LevelData levelData);
-  void MaybeShowBackgroundAnimation();
+  int PickBackgroundAnimation() const;
   void LogPremiumChapterOpen(int level);
 };
 

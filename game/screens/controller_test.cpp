@@ -1,0 +1,66 @@
+#include "game/screens/controller.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/random.h"
+#include "game/round/testing/level_fixture.h"
+
+namespace game {
+namespace {
+
+using testing::MakeTemplate;
+using testing::RoundScene;
+
+// A round scene whose controller has the seven background animations, all hidden.
+struct BackgroundScene : RoundScene {
+  BackgroundScene() {
+    for (int i = 0; i < 7; ++i) {
+      engine::GameObject* go = world.CreateObject("Pet " + std::to_string(i));
+      go->transform()->SetPosition({3, -7, 0});
+      app->listSke.push_back(go->AddComponent<engine::SkeletonAnimation>());
+      go->SetActive(false);
+    }
+  }
+  int Shown() const {
+    int shown = 0;
+    for (const auto& skeleton : app->listSke) shown += skeleton->gameObject()->activeSelf() ? 1 : 0;
+    return shown;
+  }
+};
+
+TEST(ControllerTest, EveryTenthStartShowsABackgroundAnimationOnlyWhereItFits) {
+  struct Case {
+    MODE mode;
+    bool stickman;
+    bool shown;
+  };
+  for (const Case c : {Case{MODE::MODE1, false, true}, Case{MODE::MODE3, false, false}, Case{MODE::MODE2, true, false}}) {
+    BackgroundScene scene;
+    LevelMap* map = scene.StartRound(MakeTemplate(scene.world, c.mode, 3));
+    if (c.stickman) map->stickMan = scene.world.CreateObject("Stickman");
+    for (int start = 1; start <= 9; ++start) scene.app->MaybeShowBackgroundAnimationFor(start);
+    EXPECT_EQ(scene.Shown(), 0);
+    scene.app->MaybeShowBackgroundAnimationFor(10);
+    EXPECT_EQ(scene.Shown(), c.shown ? 1 : 0) << ToString(c.mode);
+    EXPECT_EQ(scene.app->haveAnimBg, c.shown);
+  }
+}
+
+TEST(ControllerTest, TheSameAnimationNeverComesTwiceInARowAndHidesWithTheRound) {
+  BackgroundScene scene;
+  scene.StartRound(MakeTemplate(scene.world, MODE::MODE1, 3));
+  engine::Random::InitState(11);
+  int last = -1;
+  for (int round = 1; round <= 30; ++round) {
+    scene.app->MaybeShowBackgroundAnimationFor(10 * round);
+    EXPECT_NE(scene.app->currentAnim, last);
+    last = scene.app->currentAnim;
+    EXPECT_NEAR(std::abs(scene.app->listSke[static_cast<size_t>(last)]->transform()->position().x), 3, 1e-5f);
+    scene.round->ResetGame();
+    EXPECT_EQ(scene.Shown(), 0);
+    EXPECT_FALSE(scene.app->haveAnimBg);
+  }
+}
+
+}  // namespace
+}  // namespace game
