@@ -142,10 +142,8 @@ RoutineSignal::Awaiter SkeletonAnimation::WaitForEvent(std::string_view name) {
 }
 
 RoutineSignal::Awaiter SkeletonAnimation::WaitForComplete(int track) {
-  if (completeSignals_.size() < size_t(kMaxTracks)) completeSignals_.resize(kMaxTracks);
-  const int index = track >= 0 && track < kMaxTracks ? track : 0;
-  if (index != track) TrackOrWarn(track);
-  return completeSignals_[size_t(index)].operator co_await();
+  if (!TrackOrWarn(track)) return neverFires_.operator co_await();
+  return completeSignals_[size_t(track)].operator co_await();
 }
 
 void SkeletonAnimation::Awake() {
@@ -205,7 +203,7 @@ void SkeletonAnimation::CheckCompletion(int index, float from) {
   if (!completed) return;
   ++entry.completions;
   const std::string name = entry.animation->name;
-  if (completeSignals_.size() == size_t(kMaxTracks)) completeSignals_[size_t(index)].Fire();
+  completeSignals_[size_t(index)].Fire();
   if (onComplete) onComplete(index, name);
 }
 

@@ -114,9 +114,10 @@ class SkeletonAnimation final : public Behaviour, public AnimationStepper {
 
   std::shared_ptr<const SkeletonData> skeleton_;
   std::optional<SkeletonPose> pose_;
-  std::vector<Track> tracks_;
+  std::vector<Track> tracks_ = std::vector<Track>(kMaxTracks);
   std::unordered_map<std::string, RoutineSignal> eventSignals_;
-  std::vector<RoutineSignal> completeSignals_;
+  std::vector<RoutineSignal> completeSignals_ = std::vector<RoutineSignal>(kMaxTracks);
+  RoutineSignal neverFires_;  // what a wait on a track that does not exist waits for
 };
 
 }  // namespace engine

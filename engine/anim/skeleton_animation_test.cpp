@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/animation_system.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 
@@ -159,6 +161,45 @@ TEST_F(SkeletonAnimationTest, ARoutineResumesOnTheFrameAfterTheEvent) {
   }
   // "zzz" fires at 0.5 s and 1.5 s (frames 5 and 15); the routine goes on a frame later.
   EXPECT_EQ(snoresPerFrame, (std::vector<int>{0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2}));
+}
+
+class HitWatcher final : public Behaviour {
+  PARABOLA_COMPONENT(HitWatcher, Behaviour)
+  SkeletonAnimation* skeleton = nullptr;
+  int recovered = 0;
+  Routine AfterHit() {
+    co_await skeleton->WaitForComplete(0);
+    ++recovered;
+  }
+};
+
+TEST_F(SkeletonAnimationTest, ARoutineWaitsForATrackToComplete) {
+  auto* watcher = player->gameObject()->AddComponent<HitWatcher>();
+  watcher->skeleton = player;
+  player->SetAnimation(0, "hit", false);
+  watcher->StartCoroutine(watcher->AfterHit());
+  Frames(4);  // 0.4 s: the hit completes on the fourth frame
+  EXPECT_EQ(watcher->recovered, 0);
+  Frames(1);
+  EXPECT_EQ(watcher->recovered, 1);
+}
+
+TEST(SkeletonAnimationWithoutSkeletonTest, AMissingSkeletonIsReportedOnceAndEveryCallIsSafe) {
+  std::vector<std::string> messages;
+  LogSink previous = SetLogSink([&](LogLevel, std::string_view m) { messages.emplace_back(m); });
+  World world;
+  world.AddSystem<AnimationSystem>(std::filesystem::temp_directory_path() / "parabola-no-content");
+  auto* player = GameObject::Create("Ghost")->AddComponent<SkeletonAnimation>();
+  player->SetSkeleton("nobody");
+  player->ClearTrack(0);
+  EXPECT_FALSE(player->SetAnimation(0, "idle", true));
+  player->SetAnimationName("idle");
+  world.Frame(0.1f);
+  EXPECT_EQ(player->pose(), nullptr);
+  EXPECT_EQ(player->CurrentAnimation(0), "");
+  SetLogSink(previous);
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("nobody.json"), std::string::npos) << messages[0];
 }
 
 TEST_F(SkeletonAnimationTest, TracksCompleteQueueAndLoop) {
