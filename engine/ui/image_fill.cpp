@@ -58,15 +58,18 @@ void ImageFill::Radial(const RectTransform::Rect& rect, const FillSettings& fill
   const float sweep = fill.amount * 2 * kPi;
   vertices.push_back(At(rect, {0.5f, 0.5f}));
   vertices.push_back(At(rect, EdgePoint(start)));
-  // The corners passed on the way (at 45° + k·90°), in the order the sweep meets them.
+  // The corners passed on the way (at 45° + k·90°), kept in the order the sweep meets them.
   std::array<float, 4> corners{};
   int passed = 0;
   for (int k = 0; k < 4; ++k) {
     float travelled = std::fmod((kPi / 4 + k * kPi / 2 - start) * direction, 2 * kPi);
     if (travelled < 0) travelled += 2 * kPi;
-    if (travelled < sweep) corners[passed++] = travelled;
+    if (travelled >= sweep) continue;
+    int at = passed++;
+    for (; at > 0 && corners[static_cast<size_t>(at - 1)] > travelled; --at)
+      corners[static_cast<size_t>(at)] = corners[static_cast<size_t>(at - 1)];
+    corners[static_cast<size_t>(at)] = travelled;
   }
-  std::sort(corners.begin(), corners.begin() + passed);
   for (int k = 0; k < passed; ++k) vertices.push_back(At(rect, EdgePoint(start + direction * corners[k])));
   vertices.push_back(At(rect, EdgePoint(start + direction * sweep)));
   for (std::int32_t i = 1; i + 1 < static_cast<std::int32_t>(vertices.size()); ++i) {
