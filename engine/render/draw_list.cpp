@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-// A triangle cut by four lines has at most seven corners.
+// A quad cut by four lines has at most eight corners.
 constexpr int kMaxClipped = 8;
 
 struct ClipPolygon {
@@ -39,6 +39,15 @@ ClipPolygon ClipAgainst(const ClipPolygon& in, int axis, float limit, float sign
     if ((da < 0) != (db < 0) && out.count < kMaxClipped) out.points[out.count++] = Mix(a, b, da / (da - db));
   }
   return out;
+}
+
+int TopLeftCorner(const ClipPolygon& polygon) {
+  int best = 0;
+  for (int k = 1; k < polygon.count; ++k) {
+    const glm::vec2 p = polygon.points[k].position, b = polygon.points[best].position;
+    if (p.y < b.y || (p.y == b.y && p.x < b.x)) best = k;
+  }
+  return best;
 }
 
 }  // namespace
@@ -82,37 +91,48 @@ void DrawList::AddTriangles(TextureId texture, std::span<const Vertex> vertices,
 }
 
 void DrawList::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners) {
-  static constexpr std::array<std::int32_t, 6> kQuad{0, 1, 2, 0, 2, 3};
+  // Both triangles start at the top-left corner: SDL's software renderer then sees the pair as
+  // one rectangle and copies it as such, many times faster than filling two triangles.
+  static constexpr std::array<std::int32_t, 6> kQuad{3, 0, 1, 3, 1, 2};
   AddTriangles(texture, corners, kQuad);
+}
+
+void DrawList::AddWrappedQuad(TextureId texture, const std::array<Vertex, 4>& corners) {
+  Use(texture);
+  AddWrappedPolygon(corners.data(), 4);
 }
 
 void DrawList::AddWrappedTriangles(TextureId texture, std::span<const Vertex> vertices,
                                    std::span<const std::int32_t> indices) {
   Use(texture);
-  for (size_t i = 0; i + 2 < indices.size(); i += 3)
-    AddWrappedTriangle({vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]});
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const std::array<Vertex, 3> triangle{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
+    AddWrappedPolygon(triangle.data(), 3);
+  }
 }
 
-void DrawList::AddWrappedTriangle(const std::array<Vertex, 3>& triangle) {
-  glm::vec2 lo = triangle[0].uv, hi = triangle[0].uv;
-  for (const Vertex& v : triangle) {
-    lo = glm::min(lo, v.uv);
-    hi = glm::max(hi, v.uv);
+void DrawList::AddWrappedPolygon(const Vertex* points, int count) {
+  glm::vec2 lo = points[0].uv, hi = points[0].uv;
+  for (int i = 0; i < count; ++i) {
+    lo = glm::min(lo, points[i].uv);
+    hi = glm::max(hi, points[i].uv);
   }
   // Each texture cell the triangle covers gets the piece of it inside the cell, moved to [0, 1].
   for (float cellV = std::floor(lo.y); cellV < hi.y; ++cellV)
     for (float cellU = std::floor(lo.x); cellU < hi.x; ++cellU) {
       ClipPolygon piece;
-      piece.count = 3;
-      std::copy(triangle.begin(), triangle.end(), piece.points.begin());
+      piece.count = count;
+      std::copy(points, points + count, piece.points.begin());
       piece = ClipAgainst(piece, 0, cellU, 1);
       piece = ClipAgainst(piece, 0, cellU + 1, -1);
       piece = ClipAgainst(piece, 1, cellV, 1);
       piece = ClipAgainst(piece, 1, cellV + 1, -1);
       if (piece.count < 3) continue;
+      // The fan starts at the top-left corner, so a rectangular piece is copied as a rectangle.
+      const int first = TopLeftCorner(piece);
       const auto base = static_cast<std::int32_t>(vertices_.size());
       for (int k = 0; k < piece.count; ++k) {
-        Vertex v = piece.points[k];
+        Vertex v = piece.points[(first + k) % piece.count];
         // Clamped: the cut can land a rounding error outside the cell, and the backends
         // refuse a whole batch over one coordinate outside [0, 1].
         v.uv = glm::clamp(v.uv - glm::vec2(cellU, cellV), 0.f, 1.f);

@@ -23,18 +23,19 @@ class DrawList {
   void SetClip(const std::optional<PixelRect>& clip);
   // Indices refer to `vertices`.
   void AddTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const std::int32_t> indices);
-  // Corners in drawing order around the quad (for a sprite: bottom-left, bottom-right,
-  // top-right, top-left).
+  // Corners in order around the quad: bottom-left, bottom-right, top-right, top-left.
   void AddQuad(TextureId texture, const std::array<Vertex, 4>& corners);
   // Triangles whose texture coordinates may leave [0, 1]: they are cut at the texture's edges
   // so the picture repeats (the backends clamp coordinates, they do not wrap them).
   void AddWrappedTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const std::int32_t> indices);
+  void AddWrappedQuad(TextureId texture, const std::array<Vertex, 4>& corners);
 
   int drawCalls() const { return drawCalls_; }
 
  private:
   void Use(TextureId texture);
-  void AddWrappedTriangle(const std::array<Vertex, 3>& triangle);
+  // Cuts a convex polygon (3 or 4 corners) at the texture's edges.
+  void AddWrappedPolygon(const Vertex* points, int count);
 
   RenderDevice* device_ = nullptr;
   TextureId texture_ = 0;

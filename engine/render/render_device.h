@@ -39,6 +39,8 @@ class RenderDevice {
   // 0 draws to the output again.
   virtual void SetRenderTarget(TextureId target) = 0;
   virtual void Clear(const Color& color) = 0;
+  // Fills a rectangle with an opaque colour, ignoring the clip.
+  virtual void FillRect(const PixelRect& area, const Color& color) = 0;
   // Drawing outside `clip` is discarded; nullopt draws everywhere.
   virtual void SetClip(const std::optional<PixelRect>& clip) = 0;
   virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,

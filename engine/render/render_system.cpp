@@ -17,7 +17,6 @@ namespace {
 // The bars around the play area are the background colour, darkened.
 constexpr float kLetterboxShade = 0.82f;
 
-Vertex Corner(float x, float y, Rgba8 color) { return {{x, y}, color, {0.5f, 0.5f}}; }
 }  // namespace
 
 WorldToDraw WorldToDraw::Of(const Camera& camera) {
@@ -73,12 +72,11 @@ void RenderSystem::Collect(GameObject* go) {
 void RenderSystem::DrawBackground() {
   const Camera* camera = Camera::main();
   const Color background = camera ? camera->backgroundColor : Color::black();
-  device_.Clear({background.r * kLetterboxShade, background.g * kLetterboxShade, background.b * kLetterboxShade, 1});
   const PixelRect area = Screen::playAreaTopLeft();
-  const Rgba8 fill = Rgba8::From(background.WithAlpha(1));
-  const float x0 = static_cast<float>(area.x), y0 = static_cast<float>(area.y);
-  const float x1 = x0 + area.width, y1 = y0 + area.height;
-  draw_.AddQuad(sprites_.white().texture.id, {Corner(x0, y1, fill), Corner(x1, y1, fill), Corner(x1, y0, fill), Corner(x0, y0, fill)});
+  // Only bars need the darker colour; an output that is all play area is filled once.
+  if (area.width < Screen::width() || area.height < Screen::height())
+    device_.Clear({background.r * kLetterboxShade, background.g * kLetterboxShade, background.b * kLetterboxShade, 1});
+  device_.FillRect(area, background);
 }
 
 void RenderSystem::DrawWorld() {

@@ -37,13 +37,11 @@ class RenderFixture : public ::testing::Test {
     return r;
   }
 
-  // Draw calls of one frame, without the background fill.
+  // Draw calls of one frame.
   std::vector<NullRenderDevice::DrawCall> Frame() {
     device.ClearRecord();
     world.Frame(1.f / 60);
-    auto draws = device.draws();
-    draws.erase(draws.begin());
-    return draws;
+    return device.draws();
   }
 
   NullRenderDevice device{{1080, 1920}};
@@ -71,6 +69,11 @@ TEST_F(RenderFixture, LetterboxKeepsNineBySixteenAndScreenPointsRoundTrip) {
   device.SetOutputSize({1000, 1000});
   Frame();
   EXPECT_EQ(Screen::playArea(), (PixelRect{218, 0, 563, 1000}));
+  // The bars are the background darkened; the play area is the background itself.
+  ASSERT_EQ(device.fills().size(), 1u);
+  EXPECT_EQ(device.fills()[0].area, (PixelRect{218, 0, 563, 1000}));
+  EXPECT_EQ(device.fills()[0].color, Camera::main()->backgroundColor);
+  EXPECT_LT(device.lastClear().b, Camera::main()->backgroundColor.b);
   Camera* cam = Camera::main();
   const glm::vec3 world{2.5f, -4, 0};
   const glm::vec3 back = cam->ScreenToWorldPoint(cam->WorldToScreenPoint(world));

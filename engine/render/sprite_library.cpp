@@ -1,6 +1,7 @@
 #include "engine/render/sprite_library.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/log.h"
@@ -10,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr int kStandInSide = 32;
+constexpr int kMinDisc = 2;
+constexpr int kMaxDisc = 128;
 constexpr float kReferenceHeight = 1920;
 
 std::uint32_t PackRgba(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
@@ -25,6 +28,19 @@ std::vector<std::uint32_t> StandInPixels() {
     for (int x = 0; x < kStandInSide; ++x) {
       const bool edge = x < 2 || y < 2 || x >= kStandInSide - 2 || y >= kStandInSide - 2;
       pixels[y * kStandInSide + x] = edge ? PackRgba(120, 0, 120, 255) : PackRgba(255, 0, 255, 255);
+    }
+  return pixels;
+}
+
+// White, with alpha falling off over the outer pixel and a half.
+std::vector<std::uint32_t> DiscPixels(int side) {
+  std::vector<std::uint32_t> pixels(static_cast<size_t>(side) * side);
+  const float radius = side * 0.5f;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) {
+      const float dx = x + 0.5f - radius, dy = y + 0.5f - radius;
+      const float edge = std::clamp((radius - std::sqrt(dx * dx + dy * dy)) / 1.5f + 0.5f, 0.f, 1.f);
+      pixels[y * side + x] = PackRgba(255, 255, 255, static_cast<std::uint8_t>(edge * 255));
     }
   return pixels;
 }
@@ -45,6 +61,7 @@ SpriteLibrary::~SpriteLibrary() {
   for (auto& [name, sprite] : sprites_)
     if (!sprite->standIn) device_.DestroyTexture(sprite->texture.id);
   device_.DestroyTexture(white_.texture.id);
+  for (auto& [side, disc] : discs_) device_.DestroyTexture(disc.texture.id);
   device_.DestroyTexture(standInTexture_.texture.id);
 }
 
@@ -59,6 +76,16 @@ const Sprite* SpriteLibrary::Get(std::string_view name) {
 }
 
 const Sprite& SpriteLibrary::white() { return white_; }
+
+const Sprite& SpriteLibrary::Disc(int diameter) {
+  const int side = std::clamp(diameter, kMinDisc, kMaxDisc);
+  if (auto it = discs_.find(side); it != discs_.end()) return it->second;
+  Sprite& disc = discs_[side];
+  disc.name = "disc";
+  disc.texture = {device_.CreateTexture(side, side, DiscPixels(side)), side, side};
+  disc.authoredSize = {side, side};
+  return disc;
+}
 
 bool SpriteLibrary::IsInsideSpriteDir(std::string_view name) const {
   const std::filesystem::path relative(name);

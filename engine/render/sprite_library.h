@@ -32,6 +32,10 @@ class SpriteLibrary {
   const Sprite* Get(std::string_view name);
   // A white square, for untextured shapes (meshes, lines, particles without a sprite).
   const Sprite& white();
+  // A white dot with a soft edge, `diameter` pixels across (clamped to 2..128), made on first
+  // use: particles are drawn with the dot of their size, unscaled, which the software renderer
+  // copies much faster than a stretched one.
+  const Sprite& Disc(int diameter);
 
  private:
   const Sprite* Load(const std::string& name);
@@ -43,6 +47,7 @@ class SpriteLibrary {
   float scale_ = 1;
   std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites_;
   Sprite white_;
+  std::map<int, Sprite> discs_;
   Sprite standInTexture_;
 };
 

@@ -53,8 +53,7 @@ void TexturedQuad::Append(DrawList& draw, TextureId texture, const std::array<gl
     draw.AddQuad(texture, corners);
     return;
   }
-  static constexpr std::array<std::int32_t, 6> kQuad{0, 1, 2, 0, 2, 3};
-  draw.AddWrappedTriangles(texture, corners, kQuad);
+  draw.AddWrappedQuad(texture, corners);
 }
 
 }  // namespace engine

@@ -34,6 +34,12 @@ class NullRenderDevice final : public RenderDevice {
 
   void SetRenderTarget(TextureId target) override { target_ = target; }
   void Clear(const Color& color) override;
+  void FillRect(const PixelRect& area, const Color& color) override { fills_.push_back({area, color}); }
+  struct Fill {
+    PixelRect area;
+    Color color;
+  };
+  const std::vector<Fill>& fills() const { return fills_; }
   void SetClip(const std::optional<PixelRect>& clip) override { clip_ = clip; }
   void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                      std::span<const std::int32_t> indices) override;
@@ -52,7 +58,10 @@ class NullRenderDevice final : public RenderDevice {
   const Color& lastClear() const { return lastClear_; }
   int presents() const { return presents_; }
   // Forgets the recorded draws (a test does this between frames).
-  void ClearRecord() { draws_.clear(); }
+  void ClearRecord() {
+    draws_.clear();
+    fills_.clear();
+  }
   // When set, draws are only counted, not recorded (benchmarks).
   void SetRecording(bool on) { recording_ = on; }
   int drawCount() const { return drawCount_; }
@@ -67,6 +76,7 @@ class NullRenderDevice final : public RenderDevice {
   TextureId target_ = 0;
   std::optional<PixelRect> clip_;
   std::vector<DrawCall> draws_;
+  std::vector<Fill> fills_;
   Color lastClear_ = Color::clear();
   int presents_ = 0;
   int drawCount_ = 0;

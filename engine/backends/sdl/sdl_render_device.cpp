@@ -56,6 +56,25 @@ SDL_Surface* LoadSvgSurface(const std::string& path, float scale, std::string& e
   return sized;
 }
 
+bool IsOpaque(SDL_Surface* surface) {
+  if (!surface->format->Amask) return true;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  if (!rgba) return false;
+  bool opaque = true;
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h && opaque; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x)
+      if (row[x * 4 + 3] != 255) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return opaque;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, std::string& error) {
@@ -112,7 +131,7 @@ glm::ivec2 SdlRenderDevice::OutputSize() const {
 TextureId SdlRenderDevice::Keep(SDL_Texture* texture) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   // Sprites drawn larger or smaller than they were rasterised stay smooth.
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
   textures_.push_back(texture);
   return static_cast<TextureId>(textures_.size());
 }
@@ -126,12 +145,17 @@ std::optional<TextureInfo> SdlRenderDevice::LoadSvg(const std::string& path, flo
   if (!surface) return std::nullopt;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   const TextureInfo info{0, surface->w, surface->h};
+  const bool opaque = IsOpaque(surface);
   SDL_FreeSurface(surface);
   if (!texture) {
     error = SdlError();
     return std::nullopt;
   }
-  return TextureInfo{Keep(texture), info.width, info.height};
+  const TextureId id = Keep(texture);
+  // Pictures without transparency (skies, backdrops) are copied, not blended: far quicker in
+  // the software renderer.
+  if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  return TextureInfo{id, info.width, info.height};
 }
 
 TextureId SdlRenderDevice::CreateTexture(int width, int height, std::span<const std::uint32_t> rgba) {
@@ -211,16 +235,30 @@ bool SdlRenderDevice::RenderGlyph(FontId font, int pixelSize, char32_t codepoint
   SDL_Surface* surface = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(rendered);
   if (!surface) return false;
-  // The surface spans the font's whole height with the baseline at the ascent.
-  out.width = surface->w;
-  out.height = surface->h;
-  out.bearingX = std::min(0, minX);
-  out.bearingY = TTF_FontAscent(f);
-  out.coverage.resize(static_cast<size_t>(out.width) * out.height);
+  // The surface spans the font's whole height with the baseline at the ascent; only the inked
+  // part is kept, so drawing the glyph blends as few pixels as it can.
   SDL_LockSurface(surface);
-  for (int y = 0; y < out.height; ++y) {
+  auto coverageAt = [surface](int x, int y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < out.width; ++x) out.coverage[y * out.width + x] = static_cast<std::uint8_t>(row[x] >> 24);
+    return static_cast<std::uint8_t>(row[x] >> 24);
+  };
+  int x0 = surface->w, y0 = surface->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < surface->h; ++y)
+    for (int x = 0; x < surface->w; ++x)
+      if (coverageAt(x, y)) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+      }
+  if (x1 >= x0) {
+    out.width = x1 - x0 + 1;
+    out.height = y1 - y0 + 1;
+    out.bearingX = std::min(0, minX) + x0;
+    out.bearingY = TTF_FontAscent(f) - y0;
+    out.coverage.resize(static_cast<size_t>(out.width) * out.height);
+    for (int y = 0; y < out.height; ++y)
+      for (int x = 0; x < out.width; ++x) out.coverage[y * out.width + x] = coverageAt(x0 + x, y0 + y);
   }
   SDL_UnlockSurface(surface);
   SDL_FreeSurface(surface);
@@ -233,6 +271,20 @@ void SdlRenderDevice::Clear(const Color& color) {
   const Rgba8 c = Rgba8::From(color);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderClear(renderer_);
+}
+
+void SdlRenderDevice::FillRect(const PixelRect& area, const Color& color) {
+  const Rgba8 c = Rgba8::From(color.WithAlpha(1));
+  SDL_Rect clip;
+  const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+  if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+  const SDL_Rect rect{area.x, area.y, area.width, area.height};
+  SDL_RenderFillRect(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
 }
 
 void SdlRenderDevice::SetClip(const std::optional<PixelRect>& clip) {

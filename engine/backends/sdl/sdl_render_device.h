@@ -39,6 +39,7 @@ class SdlRenderDevice final : public RenderDevice {
 
   void SetRenderTarget(TextureId target) override;
   void Clear(const Color& color) override;
+  void FillRect(const PixelRect& area, const Color& color) override;
   void SetClip(const std::optional<PixelRect>& clip) override;
   void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                      std::span<const std::int32_t> indices) override;
