@@ -26,7 +26,7 @@ constexpr const char* kShapes = R"({
 TEST(SkeletonRendererTest, DrawsEverySlotWhereTheObjectStandsInItsColours) {
   NullRenderDevice device{{1080, 1920}};
   World world;
-  world.AddSystem<RenderSystem>(world, device, std::filesystem::path(PARABOLA_CONTENT_DIR) / "sprites");
+  world.AddSystem<RenderSystem>(world, device, PARABOLA_CONTENT_DIR);
   GameObject::Create("Main Camera")->AddComponent<Camera>();
   GameObject* figure = GameObject::Create("Figure");
   auto* skeleton = figure->AddComponent<SkeletonAnimation>();
@@ -38,8 +38,7 @@ TEST(SkeletonRendererTest, DrawsEverySlotWhereTheObjectStandsInItsColours) {
   device.ClearRecord();
   world.Frame(0);
 
-  auto draws = device.draws();
-  draws.erase(draws.begin());  // the background
+  const auto& draws = device.draws();
   ASSERT_EQ(draws.size(), 2u) << "the two filled shapes share one batch; the sprite has its own texture";
   const auto& filled = draws[0];
   const size_t capsulePoints = 2 * (SkeletonPose::kCapSegments + 1);

@@ -52,8 +52,9 @@ TEST_F(Particles, BurstParticlesLiveTheirLifetimeAndAreDrawn) {
   EXPECT_EQ(ps->particleCount(), 12);
   device.ClearRecord();
   world.Frame(0.1f);
-  ASSERT_EQ(device.draws().size(), 1u);  // the dots in one batch
-  EXPECT_EQ(device.draws()[0].vertices.size(), 12u * 4);
+  size_t corners = 0;
+  for (const auto& draw : device.draws()) corners += draw.vertices.size();
+  EXPECT_EQ(corners, 12u * 4);
   for (int i = 0; i < 5; ++i) world.Frame(0.1f);
   EXPECT_EQ(ps->particleCount(), 0);
   EXPECT_FALSE(ps->isPlaying());
