@@ -12,6 +12,7 @@
 #include "engine/prefs/prefs_store.h"
 #include "game/replay/replay.h"
 #include "game/replay/replay_player.h"
+#include "game/progress/pref_info1.h"
 #include "game/replay/session.h"
 
 namespace app {
@@ -19,6 +20,15 @@ namespace app {
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 120;
+
+// The level a player opening the game continues with: the one after the last level passed,
+// or the first level when that one is not there.
+std::string NextLevelToPlay() {
+  const game::PrefInfo1* progress = game::PrefInfo1::Instance;
+  const int next = (progress ? progress->GetCurrentLevel() : 0) + 1;
+  const std::string name = "Normal/Level " + std::to_string(next);
+  return std::filesystem::exists(engine::ContentDir() / "levels" / (name + ".json")) ? name : "Normal/Level 1";
+}
 
 bool WriteDump(const nlohmann::json& dump, const std::string& path) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -90,6 +100,7 @@ class GameRun {
     }
     std::string level = line_.level;
     if (level.empty() && replay_) level = replay_->startLevel;
+    if (level.empty() && !replay_ && !line_.headless) level = NextLevelToPlay();
     if (!level.empty() && !session_->StartLevel(level)) failed_ = true;
     if (replay_) player_.emplace(*replay_, line_.replay);
   }
