@@ -40,6 +40,7 @@ void Ball::Visit(engine::FieldVisitor& v) {
   v.Field("shootingPowerX", shootingPowerX);
   v.Field("shootingPowerY", shootingPowerY);
   v.Field("dots", dots);
+  v.Field("breakParticle", breakParticle);
   v.Field("isShooted", isShooted);
   v.Field("isReady", isReady);
   v.Field("currentScale", currentScale);
@@ -199,6 +200,7 @@ void Ball::OnCollisionEnter2D(engine::Collision2D&) {
 void Ball::OnTriggerEnter2D(engine::Collider2D& other) {
   if (!other.gameObject()->CompareTag("Spike")) return;
   if (SoundManager* sounds = SoundManager::Instance) sounds->BallExplode();
+  if (engine::ParticleSystem* particles = breakParticle) particles->Play();
   if (circleCollider) circleCollider->SetEnabled(false);
   if (engine::SpriteRenderer* sprite = Sprite()) sprite->SetColor(engine::Color{0, 0, 0, 0});
 }

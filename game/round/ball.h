@@ -10,6 +10,7 @@
 #include "engine/core/ref.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/particle_system.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -53,6 +54,7 @@ class Ball : public engine::Behaviour {
   float currentScale = 1;
   bool isReady = false;
   glm::vec3 one{1, 1, 1};
+  engine::Ref<engine::ParticleSystem> breakParticle;  // played when the ball dies on a spike
 
  private:
   bool IsTimedMap() const;
