@@ -1,10 +1,9 @@
 #include "engine/ui/text.h"
 
-#include <array>
 #include <cmath>
 
 #include "engine/core/component_registry.h"
-#include "engine/render/draw_list.h"
+#include "engine/render/glyph_quads.h"
 #include "engine/render/font_library.h"
 #include "engine/render/render_context.h"
 #include "engine/ui/canvas.h"
@@ -55,13 +54,7 @@ void Text::Draw(RenderContext& context, const UiElement& element) {
   auto toDraw = [&](glm::vec2 p) {
     return Canvas::CanvasToDraw(element.ToCanvas(topLeft + glm::vec2(p.x, -p.y) / pixelScale_));
   };
-  for (const PlacedGlyph& g : layout_.glyphs()) {
-    const std::array<Vertex, 4> corners{Vertex{toDraw({g.min.x, g.max.y}), g.color, {g.uvMin.x, g.uvMax.y}},
-                                        Vertex{toDraw({g.max.x, g.max.y}), g.color, {g.uvMax.x, g.uvMax.y}},
-                                        Vertex{toDraw({g.max.x, g.min.y}), g.color, {g.uvMax.x, g.uvMin.y}},
-                                        Vertex{toDraw({g.min.x, g.min.y}), g.color, {g.uvMin.x, g.uvMin.y}}};
-    context.draw.AddQuad(g.texture, corners);
-  }
+  DrawGlyphs(context.draw, layout_.glyphs(), toDraw);
 }
 
 }  // namespace engine
