@@ -1,18 +1,18 @@
 #include "tools/parabola_tool/authored_range_check.h"
 
-#include <functional>
 #include <string>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/round/level_map.h"
 #include "tools/parabola_tool/checked_template.h"
+#include "tools/parabola_tool/target_kind.h"
 
 namespace tool {
 namespace {
 using game::MODE;
 
-int CountObjects(const engine::GameObject& object, const std::function<bool(const engine::GameObject&)>& counts) {
+int CountObjects(const engine::GameObject& object, const TargetKind::Predicate& counts) {
   int total = counts(object) ? 1 : 0;
   const engine::Transform& transform = *object.transform();
   for (int i = 0; i < transform.childCount(); ++i) total += CountObjects(*transform.GetChild(i)->gameObject(), counts);
@@ -29,9 +29,8 @@ struct Targets {
 Targets CountTargets(const engine::GameObject& root) {
   const engine::Transform* map = root.transform()->GetChild(0);
   const engine::GameObject& scope = map ? *map->gameObject() : root;
-  return {CountObjects(scope, [](const engine::GameObject& o) { return o.CompareTag("TrueCup"); }),
-          CountObjects(scope, [](const engine::GameObject& o) { return o.GetComponentByName("StarTrigger") != nullptr; }),
-          CountObjects(scope, [](const engine::GameObject& o) { return o.CompareTag("Glass"); })};
+  return {CountObjects(scope, TargetKind::IsCountingCup), CountObjects(scope, TargetKind::IsStar),
+          CountObjects(scope, TargetKind::IsGlass)};
 }
 
 std::string Is(const char* field, int value) { return std::string(field) + " is " + std::to_string(value); }

@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tools/parabola_tool/render_command.h"
+#include "tools/parabola_tool/solve_command.h"
 #include "tools/parabola_tool/validate_command.h"
 
 namespace {
 constexpr const char* kUsage =
-    "usage: parabola-tool validate [PATH...]\n";
+    "usage: parabola-tool validate [PATH...]\n"
+    "       parabola-tool solve NAME... [--replay-out DIR] [--jobs N]\n"
+    "       parabola-tool render NAME OUT.png\n"
+    "       parabola-tool render --chapter N OUT.png\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -21,6 +26,8 @@ int main(int argc, char** argv) {
   const std::string& command = args.front();
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "validate") return tool::ValidateCommand::Run(rest, std::cout);
+  if (command == "solve") return tool::SolveCommand::Run(rest, std::cout, std::cerr);
+  if (command == "render") return tool::RenderCommand::Run(rest, std::cerr);
   std::cerr << "parabola-tool: unknown command '" << command << "'\n" << kUsage;
   return 2;
 }

@@ -1,0 +1,51 @@
+#pragma once
+// Searches throws that win a level: for each ball in turn, a coarse grid of launch angles and
+// strengths, refined around the throws that came closest when none of the grid scores; the
+// throw that reaches the most targets is kept and the next ball is searched after it, until the
+// goal is met or the balls run out. Every throw is played in the real round (ThrowTrial).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/replay/replay.h"
+#include "tools/parabola_tool/solve_result.h"
+#include "tools/parabola_tool/throw_trial.h"
+#include "tools/parabola_tool/throw_vector.h"
+
+namespace tool {
+
+struct SearchGrid {
+  float firstAngle = -30, lastAngle = 210, angleStep = 6;
+  float firstStrength = 0.2f, lastStrength = 1.0f, strengthStep = 0.1f;
+  int refineRounds = 3;  // each halves the steps around the closest throws
+  int refineAround = 3;  // closest throws refined per round
+
+  std::vector<ThrowVector> Coarse() const;
+  // The eight neighbours of `centre` at `scale` times the coarse steps.
+  std::vector<ThrowVector> Around(const ThrowVector& centre, float scale) const;
+};
+
+
+class LevelSolver {
+ public:
+  explicit LevelSolver(std::string level, SearchGrid grid = {}) : level_(std::move(level)), grid_(grid) {}
+
+  SolveResult Solve();
+
+ private:
+  struct Tried {
+    ThrowVector shot;
+    TrialResult result;
+  };
+  // The best throw for the next ball after `before`, having reached `reachedBefore` targets.
+  std::optional<Tried> SearchBall(const std::vector<game::ReplayStep>& before, int reachedBefore, SolveResult& out);
+  std::vector<Tried> TryAll(const std::vector<ThrowVector>& shots, const std::vector<game::ReplayStep>& before,
+                            int reachedBefore, SolveResult& out);
+  std::vector<Tried> Refine(std::vector<Tried> tried, const std::vector<game::ReplayStep>& before, int reachedBefore,
+                            SolveResult& out);
+
+  std::string level_;
+  SearchGrid grid_;
+};
+
+}  // namespace tool

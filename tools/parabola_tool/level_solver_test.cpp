@@ -1,0 +1,70 @@
+#include "tools/parabola_tool/level_solver.h"
+
+#include <gtest/gtest.h>
+
+#include "game/progress/pref_info1.h"
+#include "game/replay/session.h"
+#include "tools/parabola_tool/test_fixture_content.h"
+
+namespace tool {
+namespace {
+
+// A grid coarse enough for tests: every 10 degrees of the upper half, strengths 0.3 to 1.
+SearchGrid SmallGrid() {
+  SearchGrid grid;
+  grid.firstAngle = 20;
+  grid.lastAngle = 160;
+  grid.angleStep = 10;
+  grid.firstStrength = 0.3f;
+  grid.strengthStep = 0.1f;
+  grid.refineRounds = 1;
+  return grid;
+}
+
+bool ReplayWins(const game::Replay& replay, int level) {
+  game::Session session(game::Session::ForReplay(replay));
+  std::string error;
+  if (!session.StartLevel(replay.startLevel) || !session.Play(replay, "solved", error)) return false;
+  return game::PrefInfo1::Instance->GetStateLevel(level) == game::PrefInfo1::kLevelWon;
+}
+
+class LevelSolverTest : public ::testing::Test {
+ protected:
+  testing::FixtureContent content;
+};
+
+TEST_F(LevelSolverTest, OneCupIsWonWithOneBallAndTheReplayWinsAgain) {
+  const SolveResult result = LevelSolver("Normal/Level 1", SmallGrid()).Solve();
+  ASSERT_TRUE(result.solved);
+  EXPECT_EQ(result.ballsUsed, 1);
+  EXPECT_EQ(result.balls, 3);
+  EXPECT_GT(result.scoringThrows, 0);
+  EXPECT_LT(result.scoringThrows, result.triedThrows);
+  EXPECT_EQ(result.replay.startLevel, "Normal/Level 1");
+  EXPECT_TRUE(ReplayWins(result.replay, 1));
+}
+
+TEST_F(LevelSolverTest, TwoCupsTakeTwoBallsInSequence) {
+  const SolveResult result = LevelSolver("Normal/Level 2", SmallGrid()).Solve();
+  ASSERT_TRUE(result.solved);
+  EXPECT_EQ(result.ballsUsed, 2);
+  EXPECT_TRUE(ReplayWins(result.replay, 2));
+}
+
+TEST_F(LevelSolverTest, UnreachableCupIsNotSolvedAndNoThrowScores) {
+  const SolveResult result = LevelSolver("Normal/Level 3", SmallGrid()).Solve();
+  EXPECT_TRUE(result.started);
+  EXPECT_FALSE(result.solved);
+  EXPECT_EQ(result.scoringThrows, 0);
+  EXPECT_GT(result.triedThrows, SmallGrid().Coarse().size()) << "the search refines when the grid misses";
+  EXPECT_TRUE(result.replay.steps.empty());
+}
+
+TEST_F(LevelSolverTest, MissingLevelDoesNotStart) {
+  const SolveResult result = LevelSolver("Normal/Level 9", SmallGrid()).Solve();
+  EXPECT_FALSE(result.started);
+  EXPECT_EQ(result.triedThrows, 0);
+}
+
+}  // namespace
+}  // namespace tool

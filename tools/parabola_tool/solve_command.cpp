@@ -1,0 +1,111 @@
+#include "tools/parabola_tool/solve_command.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <thread>
+
+#include "game/replay/session.h"
+#include "tools/parabola_tool/level_solver.h"
+#include "tools/parabola_tool/worker_pool.h"
+
+namespace tool {
+namespace {
+constexpr const char* kUsage = "usage: parabola-tool solve NAME... [--replay-out DIR] [--jobs N]\n";
+
+struct SolveOptions {
+  std::vector<std::string> levels;
+  std::filesystem::path replayOut;
+  int jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+};
+
+bool ParseJobs(const std::string& text, int& jobs) {
+  const char* end = text.data() + text.size();
+  auto [stop, ec] = std::from_chars(text.data(), end, jobs);
+  return ec == std::errc() && stop == end && jobs >= 1;
+}
+
+// Timed challenge maps spawn their targets at random moments and places; the solver plays the
+// fixed levels of the normal list.
+bool IsNormalLevel(const std::string& name) {
+  const auto parsed = game::Session::ParseLevelName(name);
+  return parsed && parsed->first == game::GameModeNew::Normal;
+}
+
+std::optional<SolveOptions> Parse(const std::vector<std::string>& args, std::ostream& err) {
+  SolveOptions options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "--replay-out" && hasValue) {
+      options.replayOut = args[++i];
+    } else if (arg == "--jobs" && hasValue) {
+      if (!ParseJobs(args[++i], options.jobs)) {
+        err << "solve: --jobs takes a whole number of at least 1, not '" << args[i] << "'\n";
+        return std::nullopt;
+      }
+    } else if (arg.starts_with("--")) {
+      err << "solve: unknown option '" << arg << "'\n" << kUsage;
+      return std::nullopt;
+    } else if (!IsNormalLevel(arg)) {
+      err << "solve: '" << arg << "' is not a normal level such as \"Normal/Level 3\"\n";
+      return std::nullopt;
+    } else {
+      options.levels.push_back(arg);
+    }
+  }
+  if (options.levels.empty()) {
+    err << kUsage;
+    return std::nullopt;
+  }
+  return options;
+}
+
+bool WriteReplay(const SolveResult& result, const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  std::ofstream file(folder / SolveCommand::ReplayFileName(result.level), std::ios::binary | std::ios::trunc);
+  file << result.replay.ToJson() << '\n';
+  return static_cast<bool>(file);
+}
+
+// Runs in the level's worker process.
+std::string SolveOne(const std::string& level, const std::filesystem::path& replayOut) {
+  const SolveResult result = LevelSolver(level).Solve();
+  if (result.solved && !replayOut.empty() && !WriteReplay(result, replayOut))
+    return "replay: " + (replayOut / SolveCommand::ReplayFileName(level)).string() + " could not be written\n";
+  return result.ToJsonLine();
+}
+}  // namespace
+
+std::string SolveCommand::ReplayFileName(const std::string& level) {
+  std::string name = level;
+  for (char& c : name)
+    if (c == '/') c = '-';
+  return name + ".json";
+}
+
+int SolveCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const std::optional<SolveOptions> options = Parse(args, err);
+  if (!options) return 2;
+  std::vector<bool> failed;
+  const std::vector<std::string> outputs = WorkerPool::Map(
+      options->levels, options->jobs, [&](const std::string& level) { return SolveOne(level, options->replayOut); },
+      failed);
+  int solved = 0;
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    const std::optional<SolveResult> result = SolveResult::FromJsonLine(outputs[i]);
+    if (!result) {
+      out << options->levels[i] << ": the solver failed"
+          << (failed[i] ? " (its worker process ended abnormally)" : ": " + outputs[i]) << '\n';
+      continue;
+    }
+    out << result->Describe() << '\n';
+    if (result->solved) ++solved;
+  }
+  out << solved << " of " << outputs.size() << " levels solved\n";
+  return solved == static_cast<int>(outputs.size()) ? 0 : 1;
+}
+
+}  // namespace tool

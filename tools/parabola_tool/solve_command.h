@@ -1,0 +1,20 @@
+#pragma once
+// `parabola-tool solve NAME... [--replay-out DIR] [--jobs N]`: solves each normal level
+// ("Normal/Level 7") in a worker process of its own, N at a time, prints one line per level and
+// writes each winning replay to DIR as "Normal-Level 7.json". Exit status 0 when every level
+// was solved, 1 when one was not, 2 for arguments it does not understand.
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace tool {
+
+class SolveCommand {
+ public:
+  static int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+  // "Normal/Level 7" → "Normal-Level 7.json".
+  static std::string ReplayFileName(const std::string& level);
+};
+
+}  // namespace tool

@@ -1,0 +1,110 @@
+#include "tools/parabola_tool/throw_trial.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/physics/rigidbody2d.h"
+#include "game/replay/replay_player.h"
+#include "game/replay/session.h"
+#include "game/round/game_controller.h"
+#include "tools/parabola_tool/round_progress.h"
+
+namespace tool {
+namespace {
+constexpr float kPlayBottom = -10.5f;
+constexpr float kPlaySide = 7.0f;
+constexpr float kRestingSpeed = 0.05f;
+constexpr int kFlightFrames = 30;  // a ball is not at rest before it has flown this long
+
+double FramesToSeconds(int frames) { return frames / 60.0; }
+
+// The thrown ball is out of play: taken in, gone, off the play area, or lying still.
+bool OutOfPlay(const engine::Ref<engine::GameObject>& ball, int framesSinceRelease) {
+  if (!ball || !ball->activeInHierarchy()) return true;
+  const glm::vec3 at = ball->transform()->position();
+  if (at.y < kPlayBottom || std::abs(at.x) > kPlaySide) return true;
+  const auto* body = ball->GetComponent<engine::Rigidbody2D>();
+  return framesSinceRelease > kFlightFrames && body && glm::length(body->velocity()) < kRestingSpeed;
+}
+
+float NearestTarget(const engine::Ref<engine::GameObject>& ball, const RoundProgress& progress) {
+  if (!ball || !ball->activeInHierarchy()) return 1e9f;
+  const glm::vec2 at(ball->transform()->position());
+  float nearest = 1e9f;
+  for (const glm::vec2& target : progress.OpenTargets()) nearest = std::min(nearest, glm::distance(at, target));
+  return nearest;
+}
+
+class Watch {
+ public:
+  Watch(game::Session& session, TrialResult& result) : session_(session), result_(result) {}
+
+  void Frame() {
+    session_.Frame();
+    ++result_.simulatedFrames;
+  }
+
+  bool Over(const RoundProgress& progress) {
+    result_.won = progress.Won();
+    result_.lost = progress.Lost();
+    return result_.won || result_.lost;
+  }
+
+  void AfterRelease(const RoundProgress& progress) {
+    const engine::Ref<engine::GameObject> ball = session_.round()->currentBallObj;
+    int quiet = 0;
+    int reached = progress.Reached();
+    for (int frame = 1; frame <= ThrowTrial::kWatchFrames && quiet < ThrowTrial::kQuietFrames; ++frame) {
+      Frame();
+      result_.watchedFrames = frame;
+      if (Over(progress)) break;
+      const int now = progress.Reached();
+      quiet = now != reached ? 0 : OutOfPlay(ball, frame) ? quiet + 1 : 0;
+      reached = now;
+      if (frame % 2 == 0) result_.closest = std::min(result_.closest, NearestTarget(ball, progress));
+    }
+    result_.reached = progress.Reached();
+  }
+
+ private:
+  game::Session& session_;
+  TrialResult& result_;
+};
+}  // namespace
+
+std::vector<game::ReplayStep> ThrowTrial::StepsOf(const ThrowVector& shot, int watchedFrames) {
+  return {game::ReplayWait{FramesToSeconds(kReadyFrames)}, shot.AsReplayDrag(),
+          game::ReplayWait{FramesToSeconds(watchedFrames)}};
+}
+
+TrialResult ThrowTrial::Run(const std::string& level, const std::vector<game::ReplayStep>& before,
+                            const ThrowVector& shot) {
+  TrialResult result;
+  game::Session::Options options;
+  options.seed = kSeed;
+  game::Session session(options);
+  if (!session.ready() || !session.StartLevel(level) || !session.round()) return result;
+  result.started = true;
+  const RoundProgress progress(*session.round());
+  game::Replay replay;
+  replay.steps = before;
+  replay.steps.push_back(game::ReplayWait{FramesToSeconds(kReadyFrames)});
+  replay.steps.push_back(shot.AsReplayDrag());
+  game::ReplayPlayer player(replay, level);
+  Watch watch(session, result);
+  while (!player.finished()) {
+    if (!player.BeforeFrame(session.world())) return result;
+    watch.Frame();
+    if (watch.Over(progress)) {
+      result.reached = progress.Reached();
+      return result;
+    }
+  }
+  watch.AfterRelease(progress);
+  return result;
+}
+
+}  // namespace tool
