@@ -13,7 +13,7 @@ bool LevelPicture::Render(const std::string& level, const std::filesystem::path&
   options.headless = true;
   options.frames = kStartFrames;
   options.screenshot = out.string();
-  options.spriteDir = engine::ContentDir() / "sprites";
+  options.contentDir = engine::ContentDir();
   std::unique_ptr<game::Session> session;
   bool started = false;
   engine::DesktopHooks hooks;

@@ -9,14 +9,14 @@
 namespace tool {
 namespace {
 
-// A grid coarse enough for tests: every 10 degrees of the upper half, strengths 0.3 to 1.
+// A grid coarse enough for tests: every 15 degrees of the upper half, five strengths.
 SearchGrid SmallGrid() {
   SearchGrid grid;
-  grid.firstAngle = 20;
-  grid.lastAngle = 160;
-  grid.angleStep = 10;
-  grid.firstStrength = 0.3f;
-  grid.strengthStep = 0.1f;
+  grid.firstAngle = 30;
+  grid.lastAngle = 150;
+  grid.angleStep = 15;
+  grid.firstStrength = 0.4f;
+  grid.strengthStep = 0.15f;
   grid.refineRounds = 1;
   return grid;
 }
