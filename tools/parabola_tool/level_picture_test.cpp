@@ -28,8 +28,8 @@ TEST_F(LevelPictureTest, LevelThatDoesNotStartGivesNoPicture) {
 
 TEST_F(LevelPictureTest, ChapterPreviewNamesTheLevelItCouldNotRender) {
   std::string error;
-  EXPECT_FALSE(ChapterPreview::Render(1, out.path() / "chapter.png", error));
-  EXPECT_EQ(error, "Normal/Level 4: the level's picture could not be made (see above)");
+  EXPECT_FALSE(ChapterPreview::Render(2, out.path() / "chapter.png", error));
+  EXPECT_EQ(error, "Normal/Level 13: the level's picture could not be made (see above)");
   EXPECT_FALSE(ChapterPreview::Render(16, out.path() / "chapter.png", error));
   EXPECT_EQ(error, "chapter 16 does not exist; chapters are 1 to 15");
   EXPECT_FALSE(std::filesystem::exists(out.path() / "chapter.png"));

@@ -1,12 +1,25 @@
-# cmake -DTOOL=parabola-tool -DGAME=parabola -DLEVELS=1,2,3 -DOUT=dir -P solve_and_replay.cmake
+# cmake -DTOOL=parabola-tool -DGAME=parabola -DLEVELS=1,2,3 -DOUT=dir [-DCONTENT=content
+#       -DFIXTURE_LEVELS=dir] -P solve_and_replay.cmake
 # Solves the normal levels LEVELS, then plays each winning replay with `parabola --headless
-# --replay` and checks from its state dump that the level was won.
+# --replay` and checks from its state dump that the level was won. With FIXTURE_LEVELS, both
+# programs play the game's content with those levels in place of its own.
 string(REPLACE "," ";" numbers "${LEVELS}")
 set(names "")
 foreach(n ${numbers})
   list(APPEND names "Normal/Level ${n}")
 endforeach()
 file(REMOVE_RECURSE "${OUT}")
+if(FIXTURE_LEVELS)
+  file(GLOB entries "${CONTENT}/*")
+  foreach(entry ${entries})
+    get_filename_component(name "${entry}" NAME)
+    if(NOT name STREQUAL "levels")
+      file(CREATE_LINK "${entry}" "${OUT}/content/${name}" SYMBOLIC)
+    endif()
+  endforeach()
+  file(COPY "${FIXTURE_LEVELS}" DESTINATION "${OUT}/content")
+  set(ENV{PARABOLA_CONTENT_DIR} "${OUT}/content")
+endif()
 cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 execute_process(COMMAND "${TOOL}" solve ${names} --replay-out "${OUT}/replays" --jobs ${cores}
   RESULT_VARIABLE solved)
