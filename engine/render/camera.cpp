@@ -21,6 +21,7 @@ void Camera::Visit(FieldVisitor& v) {
   Base::Visit(v);
   v.Field("orthographicSize", orthographicSize);
   v.Field("backgroundColor", backgroundColor);
+  v.Field("cullingMask", cullingMask);
 }
 
 void Camera::OnEnable() { LiveCameras().push_back(this); }

@@ -16,6 +16,8 @@ class Camera final : public Behaviour {
 
   float orthographicSize = 9.6f;
   Color backgroundColor = Color::FromBytes(0x8E, 0xD8, 0xF8);
+  // The object layers it draws, one bit per layer (all by default).
+  int cullingMask = -1;
 
   void Visit(FieldVisitor& v) override;
   void OnEnable() override;
@@ -30,6 +32,7 @@ class Camera final : public Behaviour {
   // Play area in screen pixels (bottom-left origin).
   PixelRect pixelRect() const;
   float aspect() const;
+  bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1) != 0; }
   // Screen pixels per world unit.
   float pixelsPerUnit() const;
 

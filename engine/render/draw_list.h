@@ -21,6 +21,7 @@ class DrawList {
   void Flush();
 
   void SetClip(const std::optional<PixelRect>& clip);
+  const std::optional<PixelRect>& clip() const { return clip_; }
   // Indices refer to `vertices`.
   void AddTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const std::int32_t> indices);
   // Corners in order around the quad: bottom-left, bottom-right, top-right, top-left.

@@ -30,7 +30,8 @@ RenderSystem::RenderSystem(World& world, RenderDevice& device, const std::filesy
       device_(device),
       sprites_(device, contentDir / "sprites"),
       fonts_(device, FontLibrary::DefaultSearchDirs(contentDir)),
-      glyphs_(device) {
+      glyphs_(device),
+      targets_(device) {
   SyncScreenSize();
   sprites_.SetScale(SpriteLibrary::ScaleForOutputHeight(Screen::playArea().height));
 }
@@ -51,22 +52,22 @@ void RenderSystem::Render() {
   renderers_.clear();
   overlays_.clear();
   sequence_ = 0;
-  for (GameObject* root : world_.roots()) Collect(root);
+  for (GameObject* root : world_.roots()) Collect(root, renderers_, true);
   DrawBackground();
   DrawWorld();
   DrawOverlays();
   draw_.Flush();
 }
 
-void RenderSystem::Collect(GameObject* go) {
+void RenderSystem::Collect(GameObject* go, std::vector<SortedRenderer>& renderers, bool withOverlays) {
   if (!go->activeInHierarchy()) return;
   for (const auto& c : go->components()) {
     if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->enabled())
-      renderers_.push_back({r, SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder, sequence_++});
-    if (auto* o = dynamic_cast<ScreenOverlay*>(c.get()); o && c->IsEnabledSelf())
+      renderers.push_back({r, SortingLayers::IndexOf(r->sortingLayerName), r->sortingOrder, sequence_++});
+    if (auto* o = dynamic_cast<ScreenOverlay*>(c.get()); withOverlays && o && c->IsEnabledSelf())
       overlays_.push_back({o, o->overlayOrder(), sequence_++});
   }
-  for (Transform* child : go->transform()->children()) Collect(child->gameObject());
+  for (Transform* child : go->transform()->children()) Collect(child->gameObject(), renderers, withOverlays);
 }
 
 void RenderSystem::DrawBackground() {
@@ -79,18 +80,50 @@ void RenderSystem::DrawBackground() {
   device_.FillRect(area, background);
 }
 
-void RenderSystem::DrawWorld() {
-  Camera* camera = Camera::main();
-  if (!camera) return;
-  std::sort(renderers_.begin(), renderers_.end(), [](const SortedRenderer& a, const SortedRenderer& b) {
+void RenderSystem::DrawRenderers(std::vector<SortedRenderer>& list, const Camera& camera) {
+  std::sort(list.begin(), list.end(), [](const SortedRenderer& a, const SortedRenderer& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     return a.sequence < b.sequence;
   });
+  RenderContext context{draw_,   sprites_, fonts_, glyphs_, device_, WorldToDraw::Of(camera),
+                        static_cast<float>(world_.time().unscaledTime)};
+  for (const SortedRenderer& entry : list)
+    if (camera.Sees(entry.renderer->gameObject()->layer())) entry.renderer->Draw(context);
+}
+
+void RenderSystem::DrawWorld() {
+  Camera* camera = Camera::main();
+  if (!camera) return;
   draw_.SetClip(Screen::playAreaTopLeft());
-  RenderContext context{draw_, sprites_, fonts_, glyphs_, device_, WorldToDraw::Of(*camera), static_cast<float>(world_.time().unscaledTime)};
-  for (const SortedRenderer& entry : renderers_) entry.renderer->Draw(context);
+  DrawRenderers(renderers_, *camera);
   draw_.SetClip(std::nullopt);
+}
+
+void RenderSystem::RenderCameraInto(const Camera& camera, TextureId target) {
+  draw_.Flush();
+  const std::optional<PixelRect> clip = draw_.clip();
+  draw_.SetClip(std::nullopt);
+  device_.SetRenderTarget(target);
+  device_.Clear(Color::clear());
+  passRenderers_.clear();
+  for (GameObject* root : world_.roots()) Collect(root, passRenderers_, false);
+  DrawRenderers(passRenderers_, camera);
+  draw_.Flush();
+  device_.SetRenderTarget(0);
+  draw_.SetClip(clip);
+}
+
+void RenderSystem::DrawTargetOverPlayArea(TextureId target, const Color& tint) {
+  const PixelRect area = Screen::playAreaTopLeft();
+  const glm::ivec2 size = device_.OutputSize();
+  const Rgba8 color = Rgba8::From(tint);
+  const float x0 = static_cast<float>(area.x), y0 = static_cast<float>(area.y);
+  const float x1 = x0 + area.width, y1 = y0 + area.height;
+  // The target is the output's size; the play area is the part of it that is shown.
+  const glm::vec2 uv0{x0 / size.x, y0 / size.y}, uv1{x1 / size.x, y1 / size.y};
+  draw_.AddQuad(target, {Vertex{{x0, y1}, color, {uv0.x, uv1.y}}, Vertex{{x1, y1}, color, {uv1.x, uv1.y}},
+                         Vertex{{x1, y0}, color, {uv1.x, uv0.y}}, Vertex{{x0, y0}, color, {uv0.x, uv0.y}}});
 }
 
 void RenderSystem::DrawOverlays() {

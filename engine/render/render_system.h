@@ -7,14 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/color.h"
 #include "engine/core/world_system.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font_library.h"
 #include "engine/render/glyph_atlas.h"
+#include "engine/render/render_target_pool.h"
 #include "engine/render/sprite_library.h"
 
 namespace engine {
 
+class Camera;
 class GameObject;
 class Renderer;
 class RenderDevice;
@@ -40,6 +43,13 @@ class RenderSystem final : public WorldSystem {
   GlyphAtlas& glyphs() { return glyphs_; }
   int lastDrawCalls() const { return draw_.drawCalls(); }
 
+  RenderTargetPool& targets() { return targets_; }
+  // Draws what `camera` sees of the layers in its culling mask into `target`, cleared to
+  // transparent first (a pass such as the liquid's, run from a screen overlay or a behaviour).
+  void RenderCameraInto(const Camera& camera, TextureId target);
+  // Draws a target over the whole play area, tinted.
+  void DrawTargetOverPlayArea(TextureId target, const Color& tint);
+
   // Writes the last drawn frame to a PNG; false (with a message naming the file) on failure.
   bool SaveScreenshot(const std::string& path);
 
@@ -57,9 +67,11 @@ class RenderSystem final : public WorldSystem {
   };
 
   void SyncScreenSize();
-  void Collect(GameObject* go);
+  void Collect(GameObject* go, std::vector<SortedRenderer>& renderers, bool withOverlays);
   void DrawBackground();
   void DrawWorld();
+  // Sorts `list` and draws the renderers in it that `camera` sees.
+  void DrawRenderers(std::vector<SortedRenderer>& list, const Camera& camera);
   void DrawOverlays();
 
   World& world_;
@@ -68,7 +80,9 @@ class RenderSystem final : public WorldSystem {
   FontLibrary fonts_;
   GlyphAtlas glyphs_;
   DrawList draw_;
+  RenderTargetPool targets_;
   std::vector<SortedRenderer> renderers_;
+  std::vector<SortedRenderer> passRenderers_;
   std::vector<SortedOverlay> overlays_;
   int sequence_ = 0;
 };

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_target_pool.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -151,6 +152,39 @@ TEST_F(RenderFixture, SharedMaterialIsSharedAndOwnCopyIsNot) {
   EXPECT_EQ(b->activeMaterial().color, (Color{1, 0, 0, 1}));
   b->material().color = Color{0, 1, 0, 1};
   EXPECT_EQ(a->activeMaterial().color, (Color{1, 0, 0, 1}));
+}
+
+TEST_F(RenderFixture, TargetsAreReusedOnceReleased) {
+  RenderTargetPool& pool = render->targets();
+  const TextureInfo a = pool.GetTemporary(1080, 1920);
+  const TextureInfo b = pool.GetTemporary(1080, 1920);
+  EXPECT_NE(a.id, b.id);
+  pool.ReleaseTemporary(a.id);
+  EXPECT_EQ(pool.GetTemporary(1080, 1920).id, a.id);
+  EXPECT_NE(pool.GetTemporary(540, 960).id, a.id);
+  EXPECT_EQ(pool.targetCount(), 3);
+}
+
+TEST_F(RenderFixture, ACameraPassDrawsOnlyItsLayersIntoItsTarget) {
+  constexpr int kLiquid = 4;
+  Camera::main()->cullingMask = ~(1 << kLiquid);
+  AddSprite("drop", {0, 0, 0})->gameObject()->SetLayer(kLiquid);
+  AddSprite("ball", {1, 0, 0});
+  GameObject* liquidEye = GameObject::Create("Liquid Camera");
+  auto* liquidCamera = liquidEye->AddComponent<Camera>();
+  liquidCamera->cullingMask = 1 << kLiquid;
+
+  const auto mainDraws = Frame();
+  ASSERT_EQ(mainDraws.size(), 1u);
+  EXPECT_FLOAT_EQ(mainDraws[0].vertices[0].position.x, 590);  // only the ball
+
+  const TextureInfo target = render->targets().GetTemporary(1080, 1920);
+  device.ClearRecord();
+  render->RenderCameraInto(*liquidCamera, target.id);
+  ASSERT_EQ(device.draws().size(), 1u);
+  EXPECT_EQ(device.draws()[0].target, target.id);
+  EXPECT_FLOAT_EQ(device.draws()[0].vertices[0].position.x, 490);  // only the drop
+  EXPECT_EQ(device.lastClear(), Color::clear());
 }
 
 }  // namespace
