@@ -93,6 +93,7 @@ void GameController::Visit(engine::FieldVisitor& v) {
   v.Field("wingameNormal", wingameNormal);
   v.Field("wingameChallenge", wingameChallenge);
   v.Field("remainBall", remainBall);
+  v.Field("tutController", tutController);
   v.Field("totalTime", totalTime);
 }
 
@@ -160,6 +161,26 @@ void GameController::ShowTutorial() {
   LevelMap* map = levelMap;
   if (!map || !map->isTut) return;
   if (AdsService* ads = AdsService::Instance()) ads->LogScreen("Normal_Mode");
+  switch (map->gamemode) {
+    case MODE::MODE1:
+      if (TutController* tutorial = tutController) tutorial->ShowHand(0);
+      break;
+    case MODE::MODE2:
+      ShowTutorialOnce(PrefKeys::kTut2, 1);
+      break;
+    case MODE::MODE3:
+      ShowTutorialOnce(PrefKeys::kTut3, 2);
+      break;
+    default:
+      break;
+  }
+}
+
+void GameController::ShowTutorialOnce(const char* shownKey, int hand) {
+  TutController* tutorial = tutController;
+  if (!tutorial || engine::PlayerPrefs::GetInt(shownKey, 0) == 1) return;
+  tutorial->ShowHand(hand);
+  engine::PlayerPrefs::SetInt(shownKey, 1);
 }
 
 void GameController::Clean() {

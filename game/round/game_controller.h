@@ -14,6 +14,7 @@
 #include "game/round/level_data.h"
 #include "game/round/level_generator.h"
 #include "game/round/level_map.h"
+#include "game/round/tut_controller.h"
 
 namespace game {
 
@@ -123,6 +124,7 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   bool isWaiting = false;
   engine::Ref<engine::GameObject> wingameNormal, wingameChallenge;
   int remainBall = 0;
+  engine::Ref<TutController> tutController;
   float totalTime = 0;
 
  private:
@@ -135,6 +137,8 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   engine::Routine ShowRoutine();
   engine::Routine RetryRoutine();
   void ShowTutorial();
+  // The tutorial of a kind of goal that is shown once, remembered under `shownKey`.
+  void ShowTutorialOnce(const char* shownKey, int hand);
   void UpdateTutorialHand();
   bool IsTimedMap() const;
 };

@@ -47,6 +47,7 @@ void Controller::Visit(engine::FieldVisitor& v) {
   v.Field("unlockChallengeMode", unlockChallengeMode);
   v.Field("current", current);
   v.Field("prev", prev);
+  v.Field("canBack", canBack);
 }
 
 bool Controller::CallMethod(std::string_view method) {

@@ -63,6 +63,8 @@ class Controller : public engine::Behaviour {
   int unlockChallengeMode = 30;
   screen current = screen::shop;
   screen prev = screen::home;
+  // The back key works; panels that must be answered lock it while open.
+  bool canBack = true;
 
  private:
   engine::Routine DoWaitActiveGame(LevelData levelData);
