@@ -45,6 +45,7 @@ void GameController::Visit(engine::FieldVisitor& v) {
   v.Field("isInGame", isInGame);
   v.Field("canDrop", canDrop);
   v.Field("canBack", canBack);
+  v.Field("ui", ui);
   v.Field("levelMap", levelMap);
   v.Field("numberOfBall", numberOfBall);
   v.Field("numberOfGlass", numberOfGlass);
@@ -129,6 +130,7 @@ void GameController::SetNumberGlassBreak(int value) {
 }
 
 engine::Routine GameController::StarCheckRoutine() {
+  if (LevelMap* map = levelMap; map && map->gamemode == MODE::MODE2) ShowGoalProgress(currentStarCollected, map->numberOfStar);
   co_await engine::Wait(1.02);
   CheckWinGame();
 }
@@ -150,6 +152,7 @@ void GameController::SetUp(const LevelData& levelData) {
   isWon = false;
   currentBall = 0;
   if (LevelGenerator* generator = levelHolder) generator->SetUp(this, levelData);
+  if (GameUI* hud = ui) hud->SetUp(levelData);
   isInGame = true;
   if (TavBallController* input = TavBallController::Instance) input->isDrag = false;
   ShowTutorial();
@@ -185,7 +188,7 @@ void GameController::ShowTutorialOnce(const char* shownKey, int hand) {
 
 void GameController::Clean() {
   if (LevelGenerator* generator = levelHolder) generator->Clean();
-  canDrop = true;
+  if (GameUI* hud = ui) hud->Clean();
 }
 
 void GameController::Show() {
@@ -278,11 +281,23 @@ void GameController::SaveTransformCurrentBall(float x, float y, float z) {
   if (CameraFollow* camera = CameraFollow::Instance) camera->ChangeCurrentY(y);
 }
 
-void GameController::UpdateBallUI() {
-  // The ball icons are dimmed by the HUD once it is part of the game.
+engine::Image* GameController::BallIcon(int index) const {
+  const GameUI* hud = ui;
+  if (!hud || index < 0 || index >= static_cast<int>(hud->listImgBall.size())) return nullptr;
+  return hud->listImgBall[static_cast<size_t>(index)];
 }
 
-void GameController::UpDateBallContinue() {}
+void GameController::UpdateBallUI() {
+  if (engine::Image* icon = BallIcon(currentBall)) icon->SetColor(engine::Color::FromBytes(255, 255, 255, kUsedBallAlpha));
+}
+
+void GameController::UpDateBallContinue() {
+  if (engine::Image* icon = BallIcon(kRevivedBallIcon)) icon->SetColor(engine::Color::white());
+}
+
+void GameController::ShowGoalProgress(int current, int total) {
+  if (GameUI* hud = ui) hud->ChangeTotalIndexText(current, total);
+}
 
 // ---- win and loss ----
 
@@ -291,6 +306,7 @@ void GameController::CheckWinGame() {
   if (GameState != GAMESTATE::Playing || !map) return;
   switch (map->gamemode) {
     case MODE::MODE1:
+      ShowGoalProgress(currentCupSuccess, map->numberOfCup);
       if (currentCupSuccess == map->numberOfCup) WinGame();
       break;
     case MODE::MODE2:
@@ -300,12 +316,14 @@ void GameController::CheckWinGame() {
       }
       break;
     case MODE::MODE4:
+      ShowGoalProgress(currentCupSuccess, map->Challenge_TotalTargetBall);
       if (currentCupSuccess == map->Challenge_TotalTargetBall) {
         StopCoroutine("StartTimer");
         StartCoroutine(DelayedWin());
       }
       break;
     case MODE::MODE5:
+      ShowGoalProgress(numberGlassBreak, map->Challenge_TotalTargetBottle);
       if (numberGlassBreak == map->Challenge_TotalTargetBottle) {
         StopCoroutine("StartTimer");
         StartCoroutine(DelayedWin());
@@ -522,6 +540,7 @@ void GameController::ToLevelMenu() {}
 void GameController::OnBack() {
   if (!canBack) return;
   isInGame = false;
+  if (GameUI* hud = ui) hud->Deactive();
   selectedLevelData = LevelData(0);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/color.h"
+#include "game/round/game_ui.h"
 #include "game/round/i_on_level_finished.h"
 #include "game/round/level_data.h"
 #include "game/round/level_generator.h"
@@ -22,6 +23,10 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   PARABOLA_COMPONENT(GameController, engine::Behaviour)
  public:
   static inline engine::Ref<GameController> Instance;
+  // A used ball's HUD icon keeps this much of its opacity (of 255).
+  static constexpr int kUsedBallAlpha = 35;
+  // The icon a revive gives back.
+  static constexpr int kRevivedBallIcon = 2;
 
   void Visit(engine::FieldVisitor& v) override;
   bool CallMethod(std::string_view method) override;
@@ -87,6 +92,7 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   bool isInGame = false;
   bool canDrop = false;
   bool canBack = false;
+  engine::Ref<GameUI> ui;
   engine::Ref<LevelMap> levelMap;
   int numberOfBall = 0;
   int numberOfGlass = 0;
@@ -141,6 +147,9 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   void ShowTutorialOnce(const char* shownKey, int hand);
   void UpdateTutorialHand();
   bool IsTimedMap() const;
+  // The HUD ball icon of ball `index`, if the HUD has one.
+  engine::Image* BallIcon(int index) const;
+  void ShowGoalProgress(int current, int total);
 };
 
 }  // namespace game

@@ -5,7 +5,9 @@
 #include "engine/platform/random.h"
 #include "engine/platform/wall_clock.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/core/log.h"
 #include "game/progress/pref_info.h"
+#include "game/progress/pref_info1.h"
 #include "game/progress/pref_keys.h"
 #include "game/round/game_controller.h"
 #include "game/media/sound_manager.h"
@@ -122,7 +124,7 @@ void Controller::LogPremiumChapterOpen(int level) {
 
 engine::Routine Controller::DoWaitActiveGame(LevelData levelData) {
   if (GameController* round = gameController) round->Show();
-  if (gameUI) gameUI->SetActive(true);
+  if (GameUI* hud = gameUI) hud->Show();
   PrepareGame(levelData);
   co_await engine::NextFrame();
 }
@@ -151,6 +153,38 @@ void Controller::Retry() {
   round->currentBall = 0;
   round->timeTut = engine::Time::time() + round->timeDelayTut;
   ActiveGame(round->selectedLevelData);
+}
+
+void Controller::SetRewardUser() {
+  if (AdsService* ads = AdsService::Instance()) ads->SetInterstitialTimer(kRewardedAdvertQuietSeconds);
+}
+
+void Controller::NextLevel() {
+  GameController* round = gameController;
+  if (!round) return;
+  const int level = round->currentLevel;
+  if (level % 12 == 0 && !ContinuesIntoNextChapter(level / 12)) return;
+  const LevelData* next = round->selectedLevelData.next;
+  if (!next) {
+    engine::LogWarning("no level follows level " + std::to_string(level) + " of its list");
+    return;
+  }
+  round->PrePareNextLevel(*next);
+  if (GameUI* hud = gameUI) hud->Active();
+}
+
+bool Controller::ContinuesIntoNextChapter(int finishedChapter) {
+  if (GameController* round = gameController) round->ClearLevel();
+  if (GameUI* hud = gameUI) hud->Deactive();
+  if (finishedChapter >= chapterTotal) {
+    ShowTopBar();
+    return false;
+  }
+  const PrefInfo1* store = PrefInfo1::Instance;
+  const int state = store ? store->GetChapterState(finishedChapter + 1) : PrefInfo1::kChapterLocked;
+  if (state == PrefInfo1::kChapterLocked || state == PrefInfo1::kChapterLockedPremium)
+    if (topUI) topUI->SetActive(true);
+  return state == PrefInfo1::kChapterUnlocked;
 }
 
 void Controller::ShowTopBar() {

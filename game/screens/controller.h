@@ -8,6 +8,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "game/round/game_controller.h"
+#include "game/round/game_ui.h"
 #include "game/round/level_data.h"
 
 namespace game {
@@ -20,6 +21,8 @@ class Controller : public engine::Behaviour {
   static constexpr std::array<int, 9> totalLevelList{180, 20, 27, 1, 32, 32, 32, 32, 32};
   static constexpr float LEVEL_WAIT_TIME = 0.2f;
   static constexpr int TOTAL_MODE = 3;
+  // How long interstitials wait after a rewarded advert.
+  static constexpr float kRewardedAdvertQuietSeconds = 30;
 
   static int GetTotalLevel(int mode) { return totalLevelList[static_cast<size_t>(mode)]; }
   static int GetTotalLevel(GameModeNew mode) { return GetTotalLevel(static_cast<int>(mode)); }
@@ -35,6 +38,11 @@ class Controller : public engine::Behaviour {
   void PrepareGame(const LevelData& levelData);
   // Restarts the level of the current round.
   void Retry();
+  // Goes on after a won or skipped round: the next level, or at the end of a chapter whose
+  // follower is not open, back to the menus.
+  void NextLevel();
+  // A rewarded advert was watched: no interstitial for a while.
+  void SetRewardUser();
 
   // The top bar as shown on menus and at the end of rounds.
   void ShowTopBar();
@@ -48,7 +56,8 @@ class Controller : public engine::Behaviour {
   int totalChallengeMode = 3;
   int chapterTotal = 15;
   engine::Ref<GameController> gameController;
-  engine::Ref<engine::GameObject> gameOverPanel, winGamePanel, pausePanel, gameUI;
+  engine::Ref<engine::GameObject> gameOverPanel, winGamePanel, pausePanel;
+  engine::Ref<GameUI> gameUI;
   engine::Ref<engine::GameObject> topUI;
   bool isTest = false;
   int countGame = 0;
@@ -70,6 +79,8 @@ class Controller : public engine::Behaviour {
   engine::Routine DoWaitActiveGame(LevelData levelData);
   int PickBackgroundAnimation() const;
   void LogPremiumChapterOpen(int level);
+  // At the end of a chapter: whether the round goes on to the next chapter's first level.
+  bool ContinuesIntoNextChapter(int finishedChapter);
 };
 
 }  // namespace game

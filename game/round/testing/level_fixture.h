@@ -2,8 +2,12 @@
 // Builds small level templates and a round controller in code, for the round's tests.
 #include <string>
 
+#include "engine/anim/animator.h"
 #include "engine/core/world.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/round/game_controller.h"
+#include "game/round/game_ui.h"
 #include "game/round/level_map.h"
 #include "game/screens/controller.h"
 
@@ -39,6 +43,11 @@ inline engine::GameObject* MakeTemplate(engine::World& world, MODE mode, int bal
   return root;
 }
 
+// A label under `parent`.
+inline engine::Text* AddText(engine::GameObject* parent, const std::string& name) {
+  return engine::GameObject::Create(name, parent->transform())->AddComponent<engine::Text>();
+}
+
 // The scene singletons a round needs: the application controller and the round controller.
 struct RoundScene {
   engine::World world;
@@ -67,6 +76,34 @@ struct RoundScene {
     map->SetUp(LevelData(level), round);
     round->GameState = GAMESTATE::Playing;
     return map;
+  }
+
+  // The HUD laid out like the shipped one: each goal counter inside its own holder, five ball
+  // slots with an icon each; the round controller and the application controller know it.
+  GameUI* AddHud() {
+    engine::GameObject* root = world.CreateObject("GameUI");
+    GameUI* hud = root->AddComponent<GameUI>();
+    hud->levelText = AddText(root, "LevelText");
+    hud->levelSub = AddText(root, "LevelSub");
+    hud->nameMode5Text = AddText(root, "NameMode5");
+    hud->showImgMode5 = world.CreateObject("ShowMode5", root->transform())->AddComponent<engine::Image>();
+    hud->premiumImg = world.CreateObject("Premium", root->transform())->AddComponent<engine::Image>();
+    for (int i = 0; i < GameUI::kModes; ++i) {
+      engine::GameObject* holder = world.CreateObject("Goal " + std::to_string(i), root->transform());
+      engine::Text* counter = AddText(holder, "Count");
+      counter->gameObject()->AddComponent<engine::Animator>()->SetController("ScaleTextAnim");
+      hud->listModeText[static_cast<size_t>(i)] = counter;
+    }
+    engine::GameObject* balls = world.CreateObject("Balls", root->transform());
+    hud->listBallUI = balls;
+    for (int i = 0; i < GameUI::kBallIcons; ++i) {
+      engine::GameObject* slot = world.CreateObject("Slot " + std::to_string(i), balls->transform());
+      hud->listImgBall[static_cast<size_t>(i)] =
+          world.CreateObject("Icon", slot->transform())->AddComponent<engine::Image>();
+    }
+    round->ui = hud;
+    app->gameUI = hud;
+    return hud;
   }
 
   void Run(float seconds) {

@@ -1,0 +1,27 @@
+#pragma once
+// The skin pictures, by skin id: the ball skins and the cup skins in shop order. The ball, the
+// cups and the HUD's ball icons take their sprites from here.
+#include <string>
+#include <vector>
+
+#include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
+
+namespace game {
+
+class SpriteManager : public engine::Behaviour {
+  PARABOLA_COMPONENT(SpriteManager, engine::Behaviour)
+ public:
+  static inline engine::Ref<SpriteManager> Instance;
+
+  void Visit(engine::FieldVisitor& v) override;
+  void Awake() override;
+
+  // The sprite of ball skin `id`; empty (with a warning) for an id the list does not have.
+  std::string BallSprite(int id) const;
+
+  std::vector<std::string> listBall;
+  std::vector<std::string> listCup;
+};
+
+}  // namespace game
