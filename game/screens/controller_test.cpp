@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/random.h"
+#include "engine/prefs/player_prefs.h"
+#include "game/progress/pref_info1.h"
 #include "game/round/testing/level_fixture.h"
 
 namespace game {
@@ -60,6 +62,44 @@ TEST(ControllerTest, TheSameAnimationNeverComesTwiceInARowAndHidesWithTheRound) 
     EXPECT_EQ(scene.Shown(), 0);
     EXPECT_FALSE(scene.app->haveAnimBg);
   }
+}
+
+// The last level of chapter 1 finished, with the top bar and the HUD in the scene.
+struct ChapterEndScene : RoundScene {
+  GameUI* hud = AddHud();
+  PrefInfo1* store = nullptr;
+  engine::GameObject* topUI = world.CreateObject("TopUI");
+  LevelMap* map = nullptr;
+
+  ChapterEndScene() {
+    engine::PlayerPrefs::OpenInMemory();
+    store = world.CreateObject("PrefInfo1")->AddComponent<PrefInfo1>();
+    world.CreateObject("MenuBar", topUI->transform());
+    world.CreateObject("HomeBar", topUI->transform());
+    topUI->SetActive(false);
+    app->topUI = topUI;
+    map = StartRound(MakeTemplate(world, MODE::MODE1, 1), 12);
+  }
+};
+
+TEST(ControllerTest, AChapterEndsInTheMenusWhenTheNextChapterIsNotOpen) {
+  for (int state : {PrefInfo1::kChapterLocked, PrefInfo1::kChapterLockedPremium}) {
+    ChapterEndScene scene;
+    engine::PlayerPrefs::SetInt("Chapter2", state);
+    scene.app->NextLevel();
+    EXPECT_FALSE(scene.hud->gameObject()->activeSelf()) << state;
+    EXPECT_FALSE(scene.map->gameObject()->activeSelf()) << "the level was left, state " << state;
+    EXPECT_TRUE(scene.topUI->activeSelf()) << state;
+  }
+}
+
+TEST(ControllerTest, AfterTheLastChapterTheMenuBarShows) {
+  ChapterEndScene scene;
+  scene.round->currentLevel = 180;
+  scene.app->NextLevel();
+  EXPECT_TRUE(scene.topUI->activeSelf());
+  EXPECT_TRUE(scene.topUI->transform()->GetChild(0)->gameObject()->activeSelf());
+  EXPECT_FALSE(scene.topUI->transform()->GetChild(1)->gameObject()->activeSelf());
 }
 
 }  // namespace
