@@ -101,7 +101,10 @@ class GameRun {
     std::string level = line_.level;
     if (level.empty() && replay_) level = replay_->startLevel;
     if (level.empty() && !replay_ && !line_.headless) level = NextLevelToPlay();
-    if (!level.empty() && !session_->StartLevel(level)) failed_ = true;
+    if (!level.empty() && !session_->StartLevel(level)) {
+      if (replay_) engine::LogError(line_.replay + ": start: the level \"" + level + "\" cannot be started");
+      failed_ = true;
+    }
     if (replay_) player_.emplace(*replay_, line_.replay);
   }
 

@@ -1,0 +1,64 @@
+// Runs the built program on bad replays: each gets one message naming the file, the step and
+// the fault, and a non-zero exit status.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "engine/platform/testing/scoped_temp_dir.h"
+
+namespace {
+
+struct Outcome {
+  int status = 0;
+  std::string output;
+};
+
+Outcome RunParabola(const std::string& arguments) {
+  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + PARABOLA_BIN_DIR +
+                              "/parabola' --headless " + arguments + " 2>&1";
+  Outcome outcome;
+  FILE* pipe = popen(command.c_str(), "r");
+  std::array<char, 512> buffer{};
+  while (fgets(buffer.data(), buffer.size(), pipe)) outcome.output += buffer.data();
+  outcome.status = pclose(pipe);
+  return outcome;
+}
+
+TEST(GameRunTest, BadReplaysAreNamedAndFail) {
+  engine::testing::ScopedTempDir dir;
+  struct Case {
+    const char* replay;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"{\"steps\": [", "bad.json: not valid JSON"},
+      {R"({"steps": [{"wait": 0.1}, {"hop": 1}]})", "bad.json: step 1: unknown step \"hop\""},
+      {R"({"steps": [{"wait": 0.1}, {"click": "Canvas/NoSuchButton"}]})",
+       "bad.json: step 1: \"Canvas/NoSuchButton\" names no active control"},
+      {R"({"start": {"level": "Normal/Level 999"}})", "bad.json: start: the level \"Normal/Level 999\" cannot be started"},
+  };
+  for (const Case& c : cases) {
+    const std::string file = (dir / "bad.json").string();
+    std::ofstream(file) << c.replay;
+    const Outcome outcome = RunParabola("--replay '" + file + "'");
+    EXPECT_NE(outcome.status, 0) << c.replay;
+    EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
+  }
+}
+
+TEST(GameRunTest, AGoodReplayWritesItsDump) {
+  engine::testing::ScopedTempDir dir;
+  const std::string replay = (dir / "ok.json").string(), dump = (dir / "dump.json").string();
+  std::ofstream(replay) << R"({"steps": [{"wait": 0.2}, {"clock": 60}]})";
+  const Outcome outcome = RunParabola("--replay '" + replay + "' --dump-state '" + dump + "'");
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  std::ifstream in(dump);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"prefs\""), std::string::npos);
+  EXPECT_NE(text.find("\"round\""), std::string::npos);
+}
+
+}  // namespace
