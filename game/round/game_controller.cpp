@@ -283,8 +283,7 @@ void GameController::SaveTransformCurrentBall(float x, float y, float z) {
 
 engine::Image* GameController::BallIcon(int index) const {
   const GameUI* hud = ui;
-  if (!hud || index < 0 || index >= static_cast<int>(hud->listImgBall.size())) return nullptr;
-  return hud->listImgBall[static_cast<size_t>(index)];
+  return hud ? hud->BallIcon(index) : nullptr;
 }
 
 void GameController::UpdateBallUI() {

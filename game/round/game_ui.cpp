@@ -103,7 +103,7 @@ void GameUI::ShowGoalCounter(const LevelMap& map) {
     SetActiveIfPresent(levelText, false);
     return;
   }
-  currentModeText = listModeText[static_cast<size_t>(map.gamemode)];
+  currentModeText = ModeCounter(map.gamemode);
   ChangeTotalIndexText(0, GoalOf(map));
   if (map.gamemode == MODE::MODE5) ShowShootingTitle(map.useBottle);
 }
@@ -122,7 +122,7 @@ void GameUI::ShowBallIcons(const LevelMap& map) {
   const SpriteManager* skins = SpriteManager::Instance;
   const std::string skin = skins && round ? skins->BallSprite(round->currentSkin) : std::string();
   for (int i = 0; i < count; ++i) {
-    engine::Image* icon = listImgBall[static_cast<size_t>(i)];
+    engine::Image* icon = BallIcon(i);
     if (!icon) continue;
     icon->SetColor(engine::Color::white());
     icon->overrideSprite = skin;
@@ -135,6 +135,16 @@ void GameUI::ShowBallIcons(const LevelMap& map) {
 void GameUI::SetBallSlotsActive(int count) {
   for (int i = 0; i < kBallIcons; ++i)
     if (engine::GameObject* slot = BallSlot(i)) slot->SetActive(i < count);
+}
+
+// The authored lists may be shorter than they should be; a missing entry is no counter or icon.
+engine::Text* GameUI::ModeCounter(MODE mode) const {
+  const auto index = static_cast<size_t>(mode);
+  return index < listModeText.size() ? listModeText[index].get() : nullptr;
+}
+
+engine::Image* GameUI::BallIcon(int index) const {
+  return index >= 0 && index < static_cast<int>(listImgBall.size()) ? listImgBall[static_cast<size_t>(index)].get() : nullptr;
 }
 
 engine::GameObject* GameUI::BallSlot(int index) const {
@@ -168,7 +178,7 @@ void GameUI::ChangeTotalIndexText(int current, int total) {
   const GameController* round = GameController::Instance;
   const LevelMap* map = round ? round->levelMap.get() : nullptr;
   if (!map || map->gamemode > MODE::MODE3) return;
-  if (engine::Text* pulsing = listModeText[static_cast<size_t>(map->gamemode)])
+  if (engine::Text* pulsing = ModeCounter(map->gamemode))
     if (auto* animator = pulsing->GetComponent<engine::Animator>()) animator->Play("ScaleTextAnim");
 }
 

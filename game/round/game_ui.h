@@ -33,6 +33,9 @@ class GameUI : public engine::Behaviour {
   void Active();
   void Deactive();
   void Clean();
+  // Counter of a kind of map, and ball icon `index`; null where the HUD has none.
+  engine::Text* ModeCounter(MODE mode) const;
+  engine::Image* BallIcon(int index) const;
   // Skip button: asks for a rewarded advert; the round's win sequence waits meanwhile.
   void SkipLevelIngame();
   void OnRewardedSkip();

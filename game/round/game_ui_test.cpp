@@ -75,6 +75,19 @@ TEST(GameUITest, AFollowTheBallMapShowsNoLevelNumberAndNoCounter) {
   EXPECT_TRUE(scene.hud->levelText->gameObject()->activeSelf()) << "the next round shows it again";
 }
 
+TEST(GameUITest, AHudAuthoredWithShortListsShowsWhatItHas) {
+  HudScene scene;
+  scene.hud->listModeText.resize(2);
+  scene.hud->listImgBall.resize(1);
+  scene.Play(MODE::MODE3, 3);
+  EXPECT_EQ(scene.hud->currentModeText.get(), nullptr);
+  scene.round->ActiveNextBall();
+  scene.Run(0.5f);
+  scene.round->ActiveNextBall();
+  scene.Run(0.5f);
+  EXPECT_EQ(scene.round->currentBall, 2) << "the round goes on without the missing icons";
+}
+
 TEST(GameUITest, BallIconsOnePerBallExceptOnTimedMaps) {
   struct Case {
     MODE mode;
