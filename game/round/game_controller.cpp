@@ -100,7 +100,6 @@ void GameController::Visit(engine::FieldVisitor& v) {
 
 bool GameController::CallMethod(std::string_view method) {
   if (method == "Retry") Retry();
-  else if (method == "ToLevelMenu") ToLevelMenu();
   else if (method == "OnBack") OnBack();
   else if (method == "DisplayWinGame") DisplayWinGame();
   else return Base::CallMethod(method);
@@ -533,8 +532,6 @@ engine::Routine GameController::RetryRoutine() {
 void GameController::PrepareGame(const LevelData& levelData) {
   if (Controller* app = Controller::Instance) app->PrepareGame(levelData);
 }
-
-void GameController::ToLevelMenu() {}
 
 void GameController::OnBack() {
   if (!canBack) return;

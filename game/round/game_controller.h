@@ -65,7 +65,6 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   void PrePareNextLevel(const LevelData& levelData);
   void Retry();
   void PrepareGame(const LevelData& levelData);
-  void ToLevelMenu();
   void OnBack();
   void OnFinished(LevelMap* levelMap, int totalStar, bool isSkipped) override;
   void MaxLevel();
