@@ -30,6 +30,16 @@ inline void* AllocateAligned(std::size_t size, std::align_val_t align) {
 inline void CountAllocations(bool on) { detail::counting = on; }
 inline long AllocationCount() { return detail::allocations.load(); }
 
+// How many times `run` allocates.
+template <class Run>
+long AllocationsOf(Run&& run) {
+  const long before = AllocationCount();
+  CountAllocations(true);
+  run();
+  CountAllocations(false);
+  return AllocationCount() - before;
+}
+
 }  // namespace bench
 
 void* operator new(std::size_t size) { return bench::detail::Allocate(size); }

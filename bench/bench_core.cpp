@@ -158,11 +158,7 @@ void BM_SteadyFrame(benchmark::State& state) {
   long allocations = 0;
   long frames = 0;
   for (auto _ : state) {
-    const long before = bench::AllocationCount();
-    bench::CountAllocations(true);
-    world.Frame(kFrame);
-    bench::CountAllocations(false);
-    allocations += bench::AllocationCount() - before;
+    allocations += bench::AllocationsOf([&world] { world.Frame(kFrame); });
     ++frames;
   }
   state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;

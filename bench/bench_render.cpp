@@ -103,11 +103,7 @@ void BM_RenderBusyFrame(benchmark::State& state) {
 
     long allocations = 0;
     for (auto _ : state) {
-      const long before = bench::AllocationCount();
-      bench::CountAllocations(true);
-      world.Frame(kFrame);
-      bench::CountAllocations(false);
-      allocations += bench::AllocationCount() - before;
+      allocations += bench::AllocationsOf([&world] { world.Frame(kFrame); });
     }
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);

@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -38,9 +39,9 @@ void AddSprite(const std::string& sprite, glm::vec3 at) {
   go->AddComponent<SpriteRenderer>()->sprite = sprite;
 }
 
-class HeadlessRun : public ::testing::Test {
+class DesktopRun : public ::testing::Test {
  protected:
-  HeadlessRun() {
+  DesktopRun() {
     options.headless = true;
     options.frames = 2;
     options.headlessSize = {540, 960};
@@ -48,7 +49,7 @@ class HeadlessRun : public ::testing::Test {
     options.screenshot = (dir / "shot.png").string();
     std::filesystem::create_directories(dir);
   }
-  ~HeadlessRun() override { std::filesystem::remove_all(dir); }
+  ~DesktopRun() override { std::filesystem::remove_all(dir); }
 
   // One folder per test: ctest runs the tests of this program side by side.
   std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
@@ -56,7 +57,7 @@ class HeadlessRun : public ::testing::Test {
   DesktopOptions options;
 };
 
-TEST_F(HeadlessRun, RendersSpritesAndStandInsToThePng) {
+TEST_F(DesktopRun, RendersSpritesAndStandInsToThePng) {
   int frames = 0;
   DesktopHooks hooks;
   hooks.buildScene = [](World&) {
@@ -80,7 +81,7 @@ TEST_F(HeadlessRun, RendersSpritesAndStandInsToThePng) {
   EXPECT_LT(standIn.g, 50);
 }
 
-TEST_F(HeadlessRun, UnwritableScreenshotFailsWithAMessage) {
+TEST_F(DesktopRun, UnwritableScreenshotFailsWithAMessage) {
   options.screenshot = (dir / "missing-folder" / "shot.png").string();
   std::vector<std::string> errors;
   LogSink previous = SetLogSink([&errors](LogLevel level, std::string_view m) {
@@ -91,6 +92,37 @@ TEST_F(HeadlessRun, UnwritableScreenshotFailsWithAMessage) {
   EXPECT_EQ(status, 1);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("missing-folder"), std::string::npos);
+}
+
+TEST_F(DesktopRun, AWindowedRunPumpsWindowEventsIntoInput) {
+  options.headless = false;
+  options.frames = 3;
+  glm::vec3 pointer{-1, -1, -1};
+  bool focusSeen = true;
+  DesktopHooks hooks;
+  hooks.beforeFrame = [](World&, int frame) {
+    if (frame != 0) return;
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 10;
+    click.button.y = 10;
+    SDL_PushEvent(&click);
+    SDL_Event blur{};
+    blur.type = SDL_WINDOWEVENT;
+    blur.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&blur);
+  };
+  hooks.afterRun = [&](World&) {
+    pointer = Input::mousePosition();
+    focusSeen = Input::hasFocus();
+  };
+  Input::Reset();
+  ASSERT_EQ(DesktopApp(options).Run(hooks), 0);
+  Input::Reset();
+  EXPECT_EQ(pointer, glm::vec3(10, 950, 0));  // 540 × 960 window, y from the bottom
+  EXPECT_FALSE(focusSeen);
+  EXPECT_TRUE(std::filesystem::exists(options.screenshot));
 }
 
 }  // namespace
