@@ -118,6 +118,10 @@ TEST_F(DesktopRun, AWindowedRunPumpsWindowEventsIntoInput) {
     focusSeen = Input::hasFocus();
   };
   Input::Reset();
+  // SDL's dummy display and the software renderer, as on a machine without a GPU (the
+  // offscreen display starts the GL drivers, which keep memory the leak checker reports).
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   ASSERT_EQ(DesktopApp(options).Run(hooks), 0);
   Input::Reset();
   EXPECT_EQ(pointer, glm::vec3(10, 950, 0));  // 540 × 960 window, y from the bottom
