@@ -47,7 +47,8 @@ class RenderSystem final : public WorldSystem {
   // Draws what `camera` sees of the layers in its culling mask into `target`, cleared to
   // transparent first (a pass such as the liquid's, run from a screen overlay or a behaviour).
   void RenderCameraInto(const Camera& camera, TextureId target);
-  // Draws a target over the whole play area, tinted.
+  // Draws a target over the whole play area, tinted; call it while the frame is drawn (from a
+  // screen overlay's DrawOverlay), as what is queued outside drawing is dropped.
   void DrawTargetOverPlayArea(TextureId target, const Color& tint);
 
   // Writes the last drawn frame to a PNG; false (with a message naming the file) on failure.

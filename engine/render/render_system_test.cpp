@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_target_pool.h"
+#include "engine/render/screen_overlay.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -185,6 +186,35 @@ TEST_F(RenderFixture, ACameraPassDrawsOnlyItsLayersIntoItsTarget) {
   EXPECT_EQ(device.draws()[0].target, target.id);
   EXPECT_FLOAT_EQ(device.draws()[0].vertices[0].position.x, 490);  // only the drop
   EXPECT_EQ(device.lastClear(), Color::clear());
+}
+
+// A pass as the liquid makes it: the drops' camera into a target, the target over the screen.
+class LiquidPass final : public Behaviour, public ScreenOverlay {
+  PARABOLA_COMPONENT(LiquidPass, Behaviour)
+  Camera* eye = nullptr;
+  TextureId target = 0;
+  int overlayOrder() const override { return -1; }
+  void DrawOverlay(RenderContext&) override {
+    RenderSystem* render = RenderSystem::Current();
+    render->RenderCameraInto(*eye, target);
+    render->DrawTargetOverPlayArea(target, Color{0, 0, 1, 0.5f});
+  }
+};
+
+TEST_F(RenderFixture, APassFromAnOverlayIsDrawnOverTheWorld) {
+  GameObject* go = GameObject::Create("Liquid");
+  auto* eye = go->AddComponent<Camera>();
+  auto* pass = go->AddComponent<LiquidPass>();
+  pass->eye = eye;
+  pass->target = render->targets().GetTemporary(1080, 1920).id;
+  AddSprite("ball", {0, 0, 0});
+  const auto draws = Frame();
+  ASSERT_EQ(draws.size(), 3u);  // the ball, the ball again into the target, the target on screen
+  EXPECT_EQ(draws[1].target, pass->target);
+  EXPECT_EQ(draws[2].texture, pass->target);
+  EXPECT_EQ(draws[2].target, 0u);
+  EXPECT_EQ(draws[2].vertices[0].color, (Rgba8{0, 0, 255, 128}));
+  EXPECT_EQ(draws[2].vertices[2].position, glm::vec2(1080, 0));
 }
 
 }  // namespace

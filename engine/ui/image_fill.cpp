@@ -46,7 +46,8 @@ void ImageFill::Strip(const RectTransform::Rect& rect, int axis, bool fromFarEdg
   else
     hi[axis] = amount;
   vertices = {At(rect, lo), At(rect, {hi.x, lo.y}), At(rect, hi), At(rect, {lo.x, hi.y})};
-  indices = {0, 1, 2, 0, 2, 3};
+  // From the top-left corner, which lets the software renderer copy the strip as a rectangle.
+  indices = {3, 0, 1, 3, 1, 2};
 }
 
 void ImageFill::Radial(const RectTransform::Rect& rect, const FillSettings& fill, std::vector<FillVertex>& vertices,

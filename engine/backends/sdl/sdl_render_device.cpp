@@ -131,7 +131,7 @@ glm::ivec2 SdlRenderDevice::OutputSize() const {
 TextureId SdlRenderDevice::Keep(SDL_Texture* texture) {
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   // Sprites drawn larger or smaller than they were rasterised stay smooth.
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   textures_.push_back(texture);
   return static_cast<TextureId>(textures_.size());
 }
