@@ -15,6 +15,14 @@ namespace engine {
 namespace {
 
 constexpr int kDefaultFontSize = 32;
+// The offscreen surface's own format: blits between like formats take SDL's fast paths.
+constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+
+// Bytes r, g, b, a (as the engine packs pixels) to an ARGB8888 value.
+std::uint32_t ToArgb(std::uint32_t rgba) {
+  const std::uint32_t r = rgba & 0xFF, g = rgba >> 8 & 0xFF, b = rgba >> 16 & 0xFF, a = rgba >> 24;
+  return a << 24 | r << 16 | g << 8 | b;
+}
 
 std::string SdlError() { return SDL_GetError(); }
 
@@ -141,8 +149,14 @@ SDL_Texture* SdlRenderDevice::Find(TextureId id) const {
 }
 
 std::optional<TextureInfo> SdlRenderDevice::LoadSvg(const std::string& path, float scale, std::string& error) {
-  SDL_Surface* surface = LoadSvgSurface(path, scale, error);
-  if (!surface) return std::nullopt;
+  SDL_Surface* loaded = LoadSvgSurface(path, scale, error);
+  if (!loaded) return std::nullopt;
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, kTextureFormat, 0);
+  SDL_FreeSurface(loaded);
+  if (!surface) {
+    error = SdlError();
+    return std::nullopt;
+  }
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   const TextureInfo info{0, surface->w, surface->h};
   const bool opaque = IsOpaque(surface);
@@ -159,24 +173,24 @@ std::optional<TextureInfo> SdlRenderDevice::LoadSvg(const std::string& path, flo
 }
 
 TextureId SdlRenderDevice::CreateTexture(int width, int height, std::span<const std::uint32_t> rgba) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) return 0;
-  if (rgba.size() >= static_cast<size_t>(width) * height)
-    SDL_UpdateTexture(texture, nullptr, rgba.data(), width * 4);
-  return Keep(texture);
+  const TextureId id = Keep(texture);
+  if (rgba.size() >= static_cast<size_t>(width) * height) UpdateTexture(id, {0, 0, width, height}, rgba);
+  return id;
 }
 
 void SdlRenderDevice::UpdateTexture(TextureId id, const PixelRect& area, std::span<const std::uint32_t> rgba) {
   SDL_Texture* texture = Find(id);
   if (!texture || rgba.size() < static_cast<size_t>(area.width) * area.height) return;
+  converted_.resize(static_cast<size_t>(area.width) * area.height);
+  for (size_t i = 0; i < converted_.size(); ++i) converted_[i] = ToArgb(rgba[i]);
   const SDL_Rect rect{area.x, area.y, area.width, area.height};
-  SDL_UpdateTexture(texture, &rect, rgba.data(), area.width * 4);
+  SDL_UpdateTexture(texture, &rect, converted_.data(), area.width * 4);
 }
 
 TextureId SdlRenderDevice::CreateRenderTarget(int width, int height) {
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
   return texture ? Keep(texture) : 0;
 }
 

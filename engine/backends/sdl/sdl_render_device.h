@@ -62,6 +62,7 @@ class SdlRenderDevice final : public RenderDevice {
   std::vector<OpenedFont> fonts_;  // index + 1 is the id
   bool ttfStarted_ = false;
   bool drawFailureReported_ = false;
+  std::vector<std::uint32_t> converted_;  // pixels on their way to a texture
 };
 
 }  // namespace engine
