@@ -89,6 +89,7 @@ class GameRun {
     if (line_.seed) options.seed = *line_.seed;
     options.prefsFile = PrefsFile(line_);
     options.analyticsToFile = !line_.headless;
+    options.screenAdverts = !line_.headless;
     return options;
   }
 

@@ -20,6 +20,7 @@
 #include "game/round/data_loader.h"
 #include "game/round/game_controller.h"
 #include "game/screens/controller.h"
+#include "game/services/advert_screen.h"
 #include "game/services/desktop_ads_service.h"
 #include "game/services/headless_advert_presenter.h"
 
@@ -71,6 +72,8 @@ void Session::Begin(const Options& options) {
   }
   ready_ = engine::SceneManager::LoadScene(options.scene);
   if (ready_) Frame();  // the scene becomes active in this frame
+  if (options.screenAdverts)
+    if (AdvertScreen* screen = AdvertScreen::Instance) ads_->SetPresenter(screen);
 }
 
 void Session::Frame() {
@@ -96,6 +99,7 @@ void Session::StartServices(bool analyticsToFile) {
   auto service = std::make_unique<DesktopAdsService>(options);
   adverts_ = std::make_unique<HeadlessAdvertPresenter>();
   service->SetPresenter(adverts_.get());
+  ads_ = service.get();
   AdsService::SetInstance(std::move(service));
   AdsService::Instance()->Initialize();
 }

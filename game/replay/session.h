@@ -21,6 +21,7 @@ class World;
 namespace game {
 
 class GameController;
+class DesktopAdsService;
 class HeadlessAdvertPresenter;
 
 class Session {
@@ -31,6 +32,7 @@ class Session {
     std::string scene = "Main";       // empty: an empty world
     ReplayPrefs prefs;                // stored before the scene wakes
     bool analyticsToFile = false;     // also append analytics to the user's data folder
+    bool screenAdverts = false;       // adverts on screen (else they end at once, as told)
   };
   // The options a replay asks for: its seed and its starting prefs.
   static Options ForReplay(const Replay& replay);
@@ -72,6 +74,7 @@ class Session {
   void StartServices(bool analyticsToFile);
 
   std::unique_ptr<HeadlessAdvertPresenter> adverts_;
+  DesktopAdsService* ads_ = nullptr;
   void Begin(const Options& options);
 
   std::unique_ptr<engine::World> ownWorld_;
