@@ -6,6 +6,7 @@
 #include "game/replay/session.h"
 #include "game/round/game_controller.h"
 #include "game/round/level_map.h"
+#include "tools/parabola_tool/headless_world.h"
 
 namespace tool {
 namespace {
@@ -20,7 +21,8 @@ bool Better(const TrialResult& a, const TrialResult& b) {
 constexpr int kAfterWinFrames = 60;
 
 int BallsOffered(const std::string& level) {
-  game::Session session;
+  HeadlessWorld headless;
+  game::Session session(headless.world(), game::Session::Options{});
   if (!session.ready() || !session.StartLevel(level) || !session.round() || !session.round()->levelMap) return 0;
   return session.round()->levelMap->numberOfBall;
 }

@@ -4,6 +4,7 @@
 
 #include "game/progress/pref_info1.h"
 #include "game/replay/session.h"
+#include "tools/parabola_tool/headless_world.h"
 #include "tools/parabola_tool/test_fixture_content.h"
 
 namespace tool {
@@ -22,7 +23,8 @@ SearchGrid SmallGrid() {
 }
 
 bool ReplayWins(const game::Replay& replay, int level) {
-  game::Session session(game::Session::ForReplay(replay));
+  HeadlessWorld headless;
+  game::Session session(headless.world(), game::Session::ForReplay(replay));
   std::string error;
   if (!session.StartLevel(replay.startLevel) || !session.Play(replay, "solved", error)) return false;
   return game::PrefInfo1::Instance->GetStateLevel(level) == game::PrefInfo1::kLevelWon;

@@ -10,6 +10,7 @@
 #include "game/replay/replay_player.h"
 #include "game/replay/session.h"
 #include "game/round/game_controller.h"
+#include "tools/parabola_tool/headless_world.h"
 #include "tools/parabola_tool/round_progress.h"
 
 namespace tool {
@@ -85,7 +86,8 @@ TrialResult ThrowTrial::Run(const std::string& level, const std::vector<game::Re
   TrialResult result;
   game::Session::Options options;
   options.seed = kSeed;
-  game::Session session(options);
+  HeadlessWorld headless;
+  game::Session session(headless.world(), options);
   if (!session.ready() || !session.StartLevel(level) || !session.round()) return result;
   result.started = true;
   const RoundProgress progress(*session.round());
