@@ -112,6 +112,10 @@ void CupTrigger::HidePraise() {
 engine::Routine CupTrigger::ActiveOnStart() {
   // Skins: the counting cup takes the selected cup skin once the shop's sprite list exists.
   cup_motion::Freeze(rb);
+  // A cup of no size has no shape: its colliders rest until it has grown (a pooled cup comes
+  // back with them on).
+  cup_motion::SetEnabled(polygonCollider, false);
+  cup_motion::SetEnabled(boxCollider, false);
   engine::Transform* cup = parent->transform();
   cup->SetLocalScale(glm::vec3(0));
   co_await engine::Wait(0.2);

@@ -84,6 +84,7 @@ engine::Routine CupTrigger2::ActiveOnStart() {
   // Skins: the counting cup takes the selected cup skin once the shop's sprite list exists.
   if (!parent) co_return;
   cup_motion::Freeze(rb);
+  cup_motion::SetEnabled(polygonCollider, false);  // no shape while the cup has no size
   engine::Transform* cup = parent->transform();
   cup->SetLocalScale(glm::vec3(0));
   co_await engine::Wait(0.2);
