@@ -114,7 +114,7 @@ void GameUI::ShowShootingTitle(bool bottles) {
 }
 
 void GameUI::ShowBallIcons(const LevelMap& map) {
-  SetBallSlotsActive(0);
+  SetBallSlotsActive(0);  // hidden first, so that every round's icons pop in afresh
   if (IsTimed(map.gamemode)) return;
   const int count = std::clamp(map.numberOfBall, 0, kBallIcons);
   SetBallSlotsActive(count);
