@@ -3,7 +3,6 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/field_visitor.h"
 #include "engine/core/game_object.h"
-#include "game/round/pooled_copy.h"
 
 namespace game {
 
@@ -23,14 +22,14 @@ void ObjectPool::Start() { FillOnce(); }
 void ObjectPool::FillOnce() {
   if (filled_) return;
   filled_ = true;
-  FillPool(pooledObjects, pooledAmount, Source());
+  Source().Fill(pooledObjects, pooledAmount);
 }
 
 PoolSource ObjectPool::Source() const { return {pooledObject, transform(), gameObject()->name()}; }
 
 engine::GameObject* ObjectPool::GetPooledObject() {
   FillOnce();
-  return TakeFreeCopy(pooledObjects, willGrow, Source());
+  return Source().TakeFreeCopy(pooledObjects, willGrow);
 }
 
 }  // namespace game

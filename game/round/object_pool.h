@@ -5,7 +5,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "game/round/pooled_copy.h"
+#include "game/round/pool_source.h"
 
 namespace game {
 

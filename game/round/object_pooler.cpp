@@ -3,7 +3,6 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/field_visitor.h"
 #include "engine/core/game_object.h"
-#include "game/round/pooled_copy.h"
 
 namespace game {
 
@@ -18,12 +17,12 @@ void ObjectPooler::Visit(engine::FieldVisitor& v) {
 
 void ObjectPooler::Awake() {
   poolAmount = 5;
-  FillPool(listPools, poolAmount, Source());
+  Source().Fill(listPools, poolAmount);
 }
 
 PoolSource ObjectPooler::Source() const { return {poolObjects, transform(), gameObject()->name()}; }
 
-engine::GameObject* ObjectPooler::getPoolObject() { return TakeFreeCopy(listPools, true, Source()); }
+engine::GameObject* ObjectPooler::getPoolObject() { return Source().TakeFreeCopy(listPools, true); }
 
 void ObjectPooler::DisableAllPool() {
   for (engine::GameObject* entry : listPools)
