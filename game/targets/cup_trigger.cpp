@@ -94,7 +94,7 @@ void CupTrigger::OnEnable() {
   CaptureCup();
   currentMode = MODE::MODE4;
   ClearTimeText();
-  if (timeText) timeText->SetActive(true);
+  if (timeText) timeText->gameObject()->SetActive(true);
   totalTime = kCountdownStart;
   CapturePhysics();
   parent->transform()->SetLocalRotation(glm::quat(1, 0, 0, 0));
@@ -125,7 +125,7 @@ engine::Routine CupTrigger::ActiveOnStart() {
   cup_motion::Release(rb);
   cup_motion::SetEnabled(polygonCollider, true);
   cup_motion::SetEnabled(boxCollider, true);
-  cup_feedback::PlayEffect(startParticles);
+  cup_feedback::Play(startParticles);
   if (currentMode != MODE::MODE4) co_return;
   cup_motion::TweenTint(cup_motion::Sprites(*parent), engine::Color::white(), 0);
   co_await engine::Wait(0.2);
@@ -136,15 +136,15 @@ engine::Routine CupTrigger::ActiveOnStart() {
 // ---- the time-limit countdown ----
 
 void CupTrigger::ClearTimeText() {
-  if (timeText) cup_feedback::SetLabelText(timeText, "");
+  if (timeText) timeText->text.clear();
 }
 
 void CupTrigger::HideTimeText() {
-  if (timeText) timeText->SetActive(false);
+  if (timeText) timeText->gameObject()->SetActive(false);
 }
 
 void CupTrigger::ShowTimeLeft() {
-  if (timeText) cup_feedback::SetLabelText(timeText, std::to_string(static_cast<int>(totalTime)));
+  if (timeText) timeText->text = std::to_string(static_cast<int>(totalTime));
 }
 
 engine::Routine CupTrigger::CountdownTimer() {
@@ -182,13 +182,13 @@ void CupTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
 void CupTrigger::TakeBall(engine::GameObject* ball) {
   ActiveText();
   ball->SetActive(false);
-  cup_feedback::PlayEffect(successParticle);
+  cup_feedback::Play(successParticle);
   StartCoroutine(PlaySound());
   StartCoroutine(DelayForHideCup());
 }
 
 void CupTrigger::SwallowBall(engine::GameObject* ball) {
-  cup_feedback::PlayEffect(successParticle);
+  cup_feedback::Play(successParticle);
   StartCoroutine(PlaySound());
   ball->SetActive(false);
 }
@@ -262,7 +262,7 @@ engine::Routine CupTrigger::DeLayForLoseGame() {
 engine::Routine CupTrigger::BreakAndVanish() {
   canPlaySound = false;
   if (SoundManager* sounds = Sounds()) sounds->WaterFall();
-  cup_feedback::PlayEffect(breakParticle);
+  cup_feedback::Play(breakParticle);
   ClearTimeText();
   HideTimeText();
   cup_motion::SetEnabled(boxCollider, false);
@@ -277,7 +277,7 @@ void CupTrigger::PlayBreakParticle() {
   if (isEnd) return;
   isEnd = true;
   if (SoundManager* sounds = Sounds()) sounds->WaterFall();
-  cup_feedback::PlayEffect(breakParticle);
+  cup_feedback::Play(breakParticle);
   ClearTimeText();
   HideTimeText();
 }

@@ -11,6 +11,8 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/world_text.h"
 #include "game/round/modes.h"
 
 namespace game {
@@ -46,13 +48,13 @@ class CupTrigger : public engine::Behaviour {
   engine::Ref<engine::BoxCollider2D> boxCollider;
   engine::Ref<engine::GameObject> text;
   float startScale = 1;
-  engine::Ref<engine::GameObject> successParticle;
-  engine::Ref<engine::GameObject> breakParticle;
-  engine::Ref<engine::GameObject> startParticles;
+  engine::Ref<engine::ParticleSystem> successParticle;
+  engine::Ref<engine::ParticleSystem> breakParticle;
+  engine::Ref<engine::ParticleSystem> startParticles;
   bool isEnd = false;
   engine::Ref<engine::GameObject> parent;
   MODE currentMode = MODE::MODE1;
-  engine::Ref<engine::GameObject> timeText;
+  engine::Ref<engine::WorldText> timeText;
   float totalTime = 0;
   int currentSpawnIndex = 0;
   bool canPlaySound = false;

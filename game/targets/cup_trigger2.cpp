@@ -92,7 +92,7 @@ engine::Routine CupTrigger2::ActiveOnStart() {
   if (sprite) engine::Tween::Color(sprite.get(), engine::Color::white(), 0.2f);
   co_await engine::Wait(0.2);
   cup_motion::SetEnabled(polygonCollider, true);
-  cup_feedback::PlayEffect(startParticles);
+  cup_feedback::Play(startParticles);
 }
 
 // ---- a ball drops in ----
@@ -101,7 +101,7 @@ void CupTrigger2::OnTriggerEnter2D(engine::Collider2D& other) {
   engine::GameObject* ball = other.gameObject();
   if (!ball->CompareTag("Ball") || !CompareTag("TrueCup")) return;
   SetBallInCup(ball);
-  cup_feedback::PlayEffect(successParticle);
+  cup_feedback::Play(successParticle);
   StartCoroutine(PlaySound());
   StartCoroutine(DelayForHideCup());
   if (EndlessCupHost* host = endlessController) host->OnShotSuccess();

@@ -8,6 +8,7 @@
 #include "engine/core/ref.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/targets/endless_cup_host.h"
 
@@ -33,8 +34,8 @@ class CupTrigger2 : public engine::Behaviour {
   engine::Ref<engine::Rigidbody2D> rb;
   engine::Ref<engine::PolygonCollider2D> polygonCollider;
   float startScale = 1;
-  engine::Ref<engine::GameObject> successParticle;
-  engine::Ref<engine::GameObject> startParticles;
+  engine::Ref<engine::ParticleSystem> successParticle;
+  engine::Ref<engine::ParticleSystem> startParticles;
   engine::Ref<engine::GameObject> parent;
   engine::Ref<engine::SpriteRenderer> sprite;
   engine::Ref<EndlessCupHost> endlessController;

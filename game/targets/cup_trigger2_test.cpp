@@ -62,7 +62,7 @@ struct CupTrigger2Test : ::testing::Test {
     c.trigger->rb = shape.body;
     c.trigger->polygonCollider = c.cup->GetComponent<engine::PolygonCollider2D>();
     c.trigger->sprite = c.cup->transform()->GetChild(1)->gameObject()->GetComponent<engine::SpriteRenderer>();
-    c.trigger->successParticle = shape.success->gameObject();
+    c.trigger->successParticle = shape.success;
     c.trigger->startScale = 0.9f;
     if (withClimb) c.trigger->endlessController = climb;
     for (int i = 0; i < 6; ++i) {

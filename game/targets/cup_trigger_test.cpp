@@ -45,14 +45,14 @@ TEST_F(CupTriggerTest, TheCupGrowsInThenStandsInPlay) {
   EXPECT_EQ(cup.cup->transform()->localScale().x, 0);
   EXPECT_TRUE(cup.body->isKinematic());
   EXPECT_FALSE(cup.cup->GetComponent<engine::PolygonCollider2D>()->enabled());
-  const int appearedBefore = cup.appear->plays;
+  const int appearedBefore = cup.appear->particleCount();
   scene.Run(0.4f);
   EXPECT_NEAR(cup.cup->transform()->localScale().x, 0.8f, 1e-4);
   EXPECT_EQ(cup.body->bodyType(), engine::RigidbodyType2D::Dynamic);
   EXPECT_EQ(cup.body->gravityScale(), 1);
   EXPECT_TRUE(cup.cup->GetComponent<engine::PolygonCollider2D>()->enabled());
   EXPECT_TRUE(cup.trigger->GetComponent<engine::BoxCollider2D>()->enabled());
-  EXPECT_EQ(cup.appear->plays, appearedBefore + 1);
+  EXPECT_EQ(cup.appear->particleCount(), appearedBefore + 1);
   EXPECT_FALSE(cup.label->gameObject()->activeSelf()) << "a normal cup has no countdown";
   EXPECT_EQ(cup.label->text, "");
 }
@@ -91,14 +91,14 @@ TEST_F(CupTriggerTest, ADecoySwallowsTheBallWithASplashAndCountsNothing) {
   scene.MakeFloor({0, -3.5f}, {10, 1});
   cup = scene.MakeCup(kCupOnFloor, "FakeCup");
   scene.Run(0.5f);
-  const int splashesBefore = cup.success->plays;
+  const int splashesBefore = cup.success->particleCount();
   for (int i = 0; i < 2; ++i) {
     engine::GameObject* ball = DropBallIn();
     scene.Run(0.6f);
     EXPECT_FALSE(ball->activeSelf()) << "ball " << i + 1;
   }
   scene.Run(2.5f);
-  EXPECT_EQ(cup.success->plays, splashesBefore + 2);
+  EXPECT_EQ(cup.success->particleCount(), splashesBefore + 2);
   EXPECT_EQ(scene.Heard("WaterDrop"), 2);
   EXPECT_EQ(scene.Heard("FlyText"), 0);
   EXPECT_EQ(cup.PraiseShown(), -1);
@@ -166,7 +166,7 @@ TEST_F(CupTriggerTest, LeaningBeyondFortyFiveDegreesLosesTheRoundOneSecondLater)
     leaning.Run(0.2f);
     EXPECT_EQ(leaning.round->GameState, c.loses ? GAMESTATE::EndGame : GAMESTATE::Playing) << "lean " << c.lean;
     EXPECT_EQ(leaning.Heard("WaterFall"), c.loses ? 1 : 0) << "the spill plays once, lean " << c.lean;
-    EXPECT_EQ(tilted.spill->plays, c.loses ? 2 : 1) << "lean " << c.lean;
+    EXPECT_EQ(tilted.spill->particleCount(), c.loses ? 1 : 0) << "lean " << c.lean;
   }
 }
 

@@ -40,7 +40,7 @@ void StarTrigger::OnTriggerEnter2D(engine::Collider2D& other) {
   if (SoundManager* sounds = SoundManager::Instance) sounds->CollectStar();
   CancelInvoke();
   Play("star_ani");
-  cup_feedback::PlayEffect(particle);
+  cup_feedback::Play(particle);
   if (GameController* round = GameController::Instance) round->SetCurrentStarCollected(round->CurrentStarCollected() + 1);
   if (auto* box = GetComponent<engine::BoxCollider2D>()) box->SetEnabled(false);
 }

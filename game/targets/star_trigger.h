@@ -4,6 +4,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/render/particle_system.h"
 
 namespace game {
 
@@ -21,7 +22,7 @@ class StarTrigger : public engine::Behaviour {
   void PlayIdleAnim();
 
   engine::Ref<engine::Animator> anim;
-  engine::Ref<engine::GameObject> particle;
+  engine::Ref<engine::ParticleSystem> particle;
 
  private:
   void Play(const char* state);

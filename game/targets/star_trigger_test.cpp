@@ -13,7 +13,7 @@ struct StarTriggerTest : ::testing::Test {
   testing::CupScene scene;
   engine::GameObject* star = nullptr;
   engine::Animator* animator = nullptr;
-  testing::TestEffect* burst = nullptr;
+  engine::ParticleSystem* burst = nullptr;
 
   void SetUp() override {
     scene.StartCupRound(3, 1, 2, MODE::MODE2);
@@ -24,8 +24,8 @@ struct StarTriggerTest : ::testing::Test {
     box->SetSize({0.6f, 0.6f});
     animator = star->AddComponent<engine::Animator>();
     animator->SetController("Star");
-    burst = scene.world.CreateObject("Burst", star->transform())->AddComponent<testing::TestEffect>();
-    star->AddComponent<StarTrigger>()->particle = burst->gameObject();
+    burst = testing::AddCountingEffect(scene.world.CreateObject("Burst", star->transform()));
+    star->AddComponent<StarTrigger>()->particle = burst;
   }
 };
 
@@ -46,12 +46,12 @@ TEST_F(StarTriggerTest, PulsesThenSpinsAfterTwoSecondsAndEveryFourAfterThat) {
 
 TEST_F(StarTriggerTest, CountsOnceHoweverManyBallsPassThrough) {
   scene.Run(0.1f);
-  const int burstsBefore = burst->plays;
+  const int burstsBefore = burst->particleCount();
   for (float x : {-0.1f, 0.1f}) scene.MakeBall({x, 1.0f});
   scene.Run(0.6f);
   EXPECT_EQ(scene.round->CurrentStarCollected(), 1);
   EXPECT_EQ(scene.Heard("CollectStar"), 1);
-  EXPECT_EQ(burst->plays, burstsBefore + 1);
+  EXPECT_EQ(burst->particleCount(), burstsBefore + 1);
   EXPECT_TRUE(animator->IsInState("star_ani") || animator->IsInState("star_hidden"));
   EXPECT_FALSE(star->GetComponent<engine::BoxCollider2D>()->enabled());
   scene.Run(4.0f);

@@ -4,36 +4,29 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/behaviour.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/world_text.h"
 #include "game/media/sound_manager.h"
 #include "game/round/testing/level_fixture.h"
 #include "game/targets/cup_trigger.h"
 
 namespace game::testing {
 
-// Stands in for the text component a label carries: all the cup needs is its "text" field.
-class TestLabel : public engine::Behaviour {
-  PARABOLA_COMPONENT(TestLabel, engine::Behaviour)
- public:
-  std::string text = "unset";
-  void Visit(engine::FieldVisitor& v) override {
-    Base::Visit(v);
-    v.Field("text", text);
-  }
-};
-
-// Counts how often an effect object is switched on (each play switches it off and on).
-class TestEffect : public engine::Behaviour {
-  PARABOLA_COMPONENT(TestEffect, engine::Behaviour)
- public:
-  int plays = 0;
-  void OnEnable() override { ++plays; }
-};
+// An effect whose every play leaves one long-lived particle, so its particle count is the
+// number of times it was played.
+inline engine::ParticleSystem* AddCountingEffect(engine::GameObject* object) {
+  auto* effect = object->AddComponent<engine::ParticleSystem>();
+  effect->playOnAwake = false;
+  effect->bursts = {engine::ParticleBurst{0, 1}};
+  effect->startLifetime = {60, 60};
+  effect->maxParticles = 50;
+  return effect;
+}
 
 struct TestCup {
   engine::GameObject* cup = nullptr;
@@ -41,8 +34,8 @@ struct TestCup {
   CupTrigger* cupTrigger = nullptr;
   engine::Rigidbody2D* body = nullptr;
   engine::GameObject* praise = nullptr;
-  TestLabel* label = nullptr;
-  TestEffect *success = nullptr, *spill = nullptr, *appear = nullptr;
+  engine::WorldText* label = nullptr;
+  engine::ParticleSystem *success = nullptr, *spill = nullptr, *appear = nullptr;
 
   int PraiseShown() const {
     for (int i = 0; i < praise->transform()->childCount(); ++i)
@@ -88,18 +81,19 @@ struct CupScene : RoundScene {
     for (int i = 0; i < 7; ++i) world.CreateObject("Praise " + std::to_string(i), c.praise->transform())->SetActive(false);
     c.praise->SetActive(false);
     engine::GameObject* effects = world.CreateObject("Effects", c.cup->transform());
-    c.success = world.CreateObject("Success", effects->transform())->AddComponent<TestEffect>();
-    c.spill = world.CreateObject("Break", effects->transform())->AddComponent<TestEffect>();
-    c.appear = world.CreateObject("Start", effects->transform())->AddComponent<TestEffect>();
+    c.success = AddCountingEffect(world.CreateObject("Success", effects->transform()));
+    c.spill = AddCountingEffect(world.CreateObject("Break", effects->transform()));
+    c.appear = AddCountingEffect(world.CreateObject("Start", effects->transform()));
     engine::GameObject* label = world.CreateObject("TimeText", c.cup->transform()->GetChild(2));
-    c.label = label->AddComponent<TestLabel>();
+    c.label = label->AddComponent<engine::WorldText>();
+    c.label->text = "unset";
     if (!withCupTrigger) return c;
     c.cupTrigger = c.trigger->AddComponent<CupTrigger>();
     c.cupTrigger->text = c.praise;
-    c.cupTrigger->timeText = label;
-    c.cupTrigger->successParticle = c.success->gameObject();
-    c.cupTrigger->breakParticle = c.spill->gameObject();
-    c.cupTrigger->startParticles = c.appear->gameObject();
+    c.cupTrigger->timeText = c.label;
+    c.cupTrigger->successParticle = c.success;
+    c.cupTrigger->breakParticle = c.spill;
+    c.cupTrigger->startParticles = c.appear;
     return c;
   }
 
