@@ -10,6 +10,8 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/routine/awaitables.h"
 #include "engine/tween/tween.h"
+#include "game/round/game_controller.h"
+#include "game/shop/sprite_manager.h"
 
 namespace game::cup_motion {
 
@@ -38,6 +40,23 @@ void TweenTint(const std::vector<engine::Ref<engine::SpriteRenderer>>& sprites, 
                float seconds) {
   for (engine::SpriteRenderer* sprite : sprites)
     if (sprite) engine::Tween::Color(sprite, colour, seconds);
+}
+
+std::string SkinSprite(const std::string& current, const std::string& skinBase) {
+  for (const std::string layer : {"_back", "_front"})
+    if (current.ends_with(layer)) return skinBase + layer;
+  return skinBase;
+}
+
+void WearSelectedSkin(const std::vector<engine::Ref<engine::SpriteRenderer>>& sprites) {
+  const SpriteManager* skins = SpriteManager::Instance;
+  const GameController* round = GameController::Instance;
+  if (!skins || !round) return;
+  const int id = round->currentSkinCup;
+  if (id < 0 || id >= static_cast<int>(skins->listCup.size())) return;  // no such skin: the cup keeps its own look
+  const std::string& skin = skins->listCup[static_cast<size_t>(id)];
+  for (engine::SpriteRenderer* sprite : sprites)
+    if (sprite) sprite->sprite = SkinSprite(sprite->sprite, skin);
 }
 
 void Freeze(engine::Rigidbody2D* body) {

@@ -1,6 +1,7 @@
 #pragma once
 // What every kind of cup does with its own body and pictures: how far it leans, how it freezes
 // and wakes, and how it pops and vanishes once it is done.
+#include <string>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -27,6 +28,12 @@ std::vector<engine::Ref<engine::SpriteRenderer>> Sprites(const engine::GameObjec
 void Tint(const std::vector<engine::Ref<engine::SpriteRenderer>>& sprites, const engine::Color& colour);
 void TweenTint(const std::vector<engine::Ref<engine::SpriteRenderer>>& sprites, const engine::Color& colour,
                float seconds);
+
+// Dresses a cup in the selected cup skin of the shop, when there is one: a skin is named by its
+// base ("cups/cup_paper"), and each picture keeps its layer ("_back" or "_front").
+void WearSelectedSkin(const std::vector<engine::Ref<engine::SpriteRenderer>>& sprites);
+// The picture `current` becomes in the skin `skinBase`.
+std::string SkinSprite(const std::string& current, const std::string& skinBase);
 
 // Kinematic and weightless (while it grows), or dynamic under gravity (in play).
 void Freeze(engine::Rigidbody2D* body);

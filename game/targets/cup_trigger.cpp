@@ -110,7 +110,7 @@ void CupTrigger::HidePraise() {
 }
 
 engine::Routine CupTrigger::ActiveOnStart() {
-  // Skins: the counting cup takes the selected cup skin once the shop's sprite list exists.
+  if (IsCounting()) cup_motion::WearSelectedSkin(cup_motion::Sprites(*parent));
   cup_motion::Freeze(rb);
   // A cup of no size has no shape: its colliders rest until it has grown (a pooled cup comes
   // back with them on).

@@ -81,8 +81,8 @@ void CupTrigger2::Slide() {
 }
 
 engine::Routine CupTrigger2::ActiveOnStart() {
-  // Skins: the counting cup takes the selected cup skin once the shop's sprite list exists.
   if (!parent) co_return;
+  if (CompareTag("TrueCup") && sprite) cup_motion::WearSelectedSkin({sprite});
   cup_motion::Freeze(rb);
   cup_motion::SetEnabled(polygonCollider, false);  // no shape while the cup has no size
   engine::Transform* cup = parent->transform();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/random.h"
+#include "game/shop/sprite_manager.h"
 #include "game/targets/cup_motion.h"
 #include "game/targets/testing/cup_fixture.h"
 
@@ -212,6 +213,26 @@ TEST_F(CupTriggerTest, PraiseHoldersWithTooFewVariantsShowNothing) {
     scene.world.DestroyImmediate(cup.praise->transform()->GetChild(3)->gameObject());
   cup.cupTrigger->ActiveText();  // a clean early shot wants variant 5 or 6
   EXPECT_FALSE(cup.praise->activeSelf());
+}
+
+TEST_F(CupTriggerTest, ACountingCupWearsTheSelectedSkinAndADecoyKeepsItsOwn) {
+  auto* skins = scene.world.CreateObject("SpriteManager")->AddComponent<SpriteManager>();
+  skins->listCup = {"cups/cup_classic", "cups/cup_paper"};
+  scene.round->currentSkinCup = 1;
+  scene.StartCupRound(3);
+  TestCup counting = scene.MakeCup({-2, 0});
+  TestCup decoy = scene.MakeCup({2, 0}, "FakeCup");
+  scene.Run(0.1f);
+  auto layers = [](const TestCup& c) {
+    return c.cup->transform()->GetChild(1)->gameObject()->GetComponent<engine::SpriteRenderer>()->sprite + " " +
+           c.cup->transform()->GetChild(2)->gameObject()->GetComponent<engine::SpriteRenderer>()->sprite;
+  };
+  EXPECT_EQ(layers(counting), "cups/cup_paper_back cups/cup_paper_front");
+  EXPECT_EQ(layers(decoy), "cups/cup_classic_back cups/cup_classic_front");
+  scene.round->currentSkinCup = 7;  // a skin the list does not have: the cup keeps its look
+  TestCup unlisted = scene.MakeCup({0, 2});
+  scene.Run(0.1f);
+  EXPECT_EQ(layers(unlisted), "cups/cup_classic_back cups/cup_classic_front");
 }
 
 TEST_F(CupTriggerTest, TheFirstLevelsHintGoesAtTheFirstEntry) {

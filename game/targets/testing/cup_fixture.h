@@ -76,7 +76,9 @@ struct CupScene : RoundScene {
     opening->SetSize({0.8f, 0.45f});
     opening->SetOffset({0, 0.1f});
     opening->SetEnabled(false);
-    for (const char* layer : {"Back", "Front"}) world.CreateObject(layer, c.cup->transform())->AddComponent<engine::SpriteRenderer>();
+    for (const char* layer : {"Back", "Front"})
+      world.CreateObject(layer, c.cup->transform())->AddComponent<engine::SpriteRenderer>()->sprite =
+          std::string("cups/cup_classic_") + (layer[0] == 'B' ? "back" : "front");
     c.praise = world.CreateObject("Praise", c.cup->transform());
     for (int i = 0; i < 7; ++i) world.CreateObject("Praise " + std::to_string(i), c.praise->transform())->SetActive(false);
     c.praise->SetActive(false);
