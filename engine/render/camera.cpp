@@ -65,11 +65,6 @@ glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const {
           eye.z + screen.z};
 }
 
-glm::vec2 Camera::WorldToDrawPoint(const glm::vec2& world) const {
-  const glm::vec3 s = WorldToScreenPoint({world, 0});
-  return {s.x, static_cast<float>(Screen::height()) - s.y};
-}
-
 }  // namespace engine
 
 PARABOLA_REGISTER_COMPONENT(engine::Camera)

@@ -39,8 +39,6 @@ class Camera final : public Behaviour {
   glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
   // z of the result is the camera's z plus `screen.z` (what a caller wants on the 2D plane is 0).
   glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
-  // World point to output pixels with the backends' top-left origin.
-  glm::vec2 WorldToDrawPoint(const glm::vec2& world) const;
 };
 
 }  // namespace engine

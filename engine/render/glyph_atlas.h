@@ -32,7 +32,6 @@ class GlyphAtlas {
 
   // Null when the font cannot draw the codepoint.
   const Glyph* Get(FontId font, int pixelSize, char32_t codepoint);
-  int pageCount() const { return static_cast<int>(pages_.size()); }
 
  private:
   struct Page {

@@ -22,8 +22,6 @@ void Text::Visit(FieldVisitor& v) {
   v.Field("wrap", wrap);
 }
 
-glm::vec2 Text::preferredSize() const { return layout_.size() / pixelScale_; }
-
 void Text::Relayout(RenderContext& context, const LayoutKey& key) {
   TextStyle style;
   style.font = key.font;
@@ -38,10 +36,10 @@ void Text::Relayout(RenderContext& context, const LayoutKey& key) {
 }
 
 void Text::Draw(RenderContext& context, const UiElement& element) {
-  pixelScale_ = Canvas::ScaleFactor();
+  const float pixelScale = Canvas::ScaleFactor();
   const FontId fontId = context.fonts.Get(font);
-  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelScale_)));
-  const glm::vec2 boxPixels = element.rect.size * pixelScale_;
+  const int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelScale)));
+  const glm::vec2 boxPixels = element.rect.size * pixelScale;
   // The key is compared field by field before the text is copied, so a steady label costs
   // one string comparison a frame.
   if (laidOut_.text != text || laidOut_.font != fontId || laidOut_.pixelSize != pixelSize ||
@@ -52,7 +50,7 @@ void Text::Draw(RenderContext& context, const UiElement& element) {
   // Layout pixels (from the box's top-left, y down) to the element's space.
   const glm::vec2 topLeft{element.rect.min.x, element.rect.max().y};
   auto toDraw = [&](glm::vec2 p) {
-    return Canvas::CanvasToDraw(element.ToCanvas(topLeft + glm::vec2(p.x, -p.y) / pixelScale_));
+    return Canvas::CanvasToDraw(element.ToCanvas(topLeft + glm::vec2(p.x, -p.y) / pixelScale));
   };
   DrawGlyphs(context.draw, layout_.glyphs(), toDraw);
 }

@@ -24,9 +24,6 @@ class Text final : public Graphic {
   void Visit(FieldVisitor& v) override;
   void Draw(RenderContext& context, const UiElement& element) override;
 
-  // The size the laid-out text takes, in canvas units (after the last draw).
-  glm::vec2 preferredSize() const;
-
  private:
   struct LayoutKey {
     std::string text;
@@ -43,7 +40,6 @@ class Text final : public Graphic {
 
   LayoutKey laidOut_;
   TextLayout layout_;
-  float pixelScale_ = 1;
 };
 
 }  // namespace engine

@@ -68,8 +68,6 @@ void NullRenderDevice::Clear(const Color& color) { lastClear_ = color; }
 
 void NullRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                                      std::span<const std::int32_t> indices) {
-  ++drawCount_;
-  if (!recording_) return;
   draws_.push_back({texture, target_, clip_, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
 }
 

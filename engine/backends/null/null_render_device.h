@@ -1,6 +1,6 @@
 #pragma once
 // A render device that draws nothing: it hands out texture and font ids, answers sizes and
-// gives every glyph the same simple metrics, and counts what it was asked to draw, so tests
+// gives every glyph the same simple metrics, and records what it was asked to draw, so tests
 // can render whole frames with no display.
 #include <cstdint>
 #include <map>
@@ -22,7 +22,6 @@ class NullRenderDevice final : public RenderDevice {
   void UpdateTexture(TextureId, const PixelRect&, std::span<const std::uint32_t>) override {}
   TextureId CreateRenderTarget(int width, int height) override;
   void DestroyTexture(TextureId texture) override;
-  int liveTextureCount() const { return static_cast<int>(textures_.size()); }
 
   // Any existing file opens. Glyphs: every codepoint below kLastCoveredCodepoint; each is
   // half the pixel size wide and advances by that much.
@@ -43,7 +42,7 @@ class NullRenderDevice final : public RenderDevice {
   void SetClip(const std::optional<PixelRect>& clip) override { clip_ = clip; }
   void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                      std::span<const std::int32_t> indices) override;
-  void Present() override { ++presents_; }
+  void Present() override {}
   bool SavePng(const std::string& path, std::string& error) override;
 
   // What one DrawTriangles call was given.
@@ -56,15 +55,11 @@ class NullRenderDevice final : public RenderDevice {
   };
   const std::vector<DrawCall>& draws() const { return draws_; }
   const Color& lastClear() const { return lastClear_; }
-  int presents() const { return presents_; }
   // Forgets the recorded draws (a test does this between frames).
   void ClearRecord() {
     draws_.clear();
     fills_.clear();
   }
-  // When set, draws are only counted, not recorded (benchmarks).
-  void SetRecording(bool on) { recording_ = on; }
-  int drawCount() const { return drawCount_; }
 
  private:
   TextureId NewTexture(int width, int height);
@@ -78,9 +73,6 @@ class NullRenderDevice final : public RenderDevice {
   std::vector<DrawCall> draws_;
   std::vector<Fill> fills_;
   Color lastClear_ = Color::clear();
-  int presents_ = 0;
-  int drawCount_ = 0;
-  bool recording_ = true;
 };
 
 }  // namespace engine
