@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_manager.h"
 #include "engine/input/input.h"
@@ -144,6 +145,7 @@ bool Session::StartLevel(const std::string& name) {
   if (!map) return false;  // the loader has said what is wrong with the template
   round->numberOfBall = map->numberOfBall;
   round->numberOfGlass = map->numberOfGlass;
+  round->timeTut = engine::Time::time() + round->timeDelayTut;
   LevelData level(number);
   level.gameMode = list;
   if (list == GameModeNew::Normal)

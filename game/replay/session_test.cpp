@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "game/round/game_controller.h"
 #include "game/round/level_map.h"
@@ -33,6 +34,7 @@ TEST_F(TemplateLevelContent, ALevelStartsPlayingWithItsFirstBallOut) {
   EXPECT_EQ(round->levelMap->content->name(), "map0");
   EXPECT_TRUE(round->currentBallObj && round->currentBallObj->activeInHierarchy());
   EXPECT_EQ(round->numberOfBall, 3);
+  EXPECT_GT(round->timeTut, engine::Time::time());  // the idle hint waits before it shows
 }
 
 TEST_F(TemplateLevelContent, AThrowUsesABallAndPlaysTheSameTwice) {
