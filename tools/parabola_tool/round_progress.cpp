@@ -1,7 +1,5 @@
 #include "tools/parabola_tool/round_progress.h"
 
-#include <functional>
-
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/progress/pref_info1.h"
