@@ -20,10 +20,10 @@ int GoalOf(const game::LevelMap* map) {
   }
 }
 
-void CollectActive(const engine::GameObject& object, const TargetKind::Predicate& counts,
-                   std::vector<glm::vec2>& out) {
+void CollectActive(engine::GameObject& object, const TargetKind::Predicate& counts,
+                   std::vector<engine::Ref<engine::GameObject>>& out) {
   if (!object.activeInHierarchy()) return;
-  if (counts(object)) out.emplace_back(object.transform()->position());
+  if (counts(object)) out.emplace_back(&object);
   const engine::Transform& transform = *object.transform();
   for (int i = 0; i < transform.childCount(); ++i) CollectActive(*transform.GetChild(i)->gameObject(), counts, out);
 }
@@ -50,8 +50,8 @@ bool RoundProgress::Won() const {
 
 bool RoundProgress::Lost() const { return round_.GameState == game::GAMESTATE::EndGame && !Won(); }
 
-std::vector<glm::vec2> RoundProgress::OpenTargets() const {
-  std::vector<glm::vec2> targets;
+std::vector<engine::Ref<engine::GameObject>> RoundProgress::OpenTargets() const {
+  std::vector<engine::Ref<engine::GameObject>> targets;
   const game::LevelMap* map = round_.levelMap;
   if (!map || !map->content) return targets;
   CollectActive(*map->content, TargetKind::ScoredBy(map->gamemode), targets);

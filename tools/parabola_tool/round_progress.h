@@ -4,7 +4,8 @@
 // rule; whether the round was won or lost; and where the targets still to reach are.
 #include <vector>
 
-#include <glm/vec2.hpp>
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 
 namespace game {
 class GameController;
@@ -22,8 +23,8 @@ class RoundProgress {
   int Reached() const;
   bool Won() const;
   bool Lost() const;
-  // Positions of the targets that count for the level's rule and are still in play.
-  std::vector<glm::vec2> OpenTargets() const;
+  // The targets that count for the level's rule and are in play now.
+  std::vector<engine::Ref<engine::GameObject>> OpenTargets() const;
 
  private:
   const game::GameController& round_;

@@ -31,11 +31,14 @@ bool OutOfPlay(const engine::Ref<engine::GameObject>& ball, int framesSinceRelea
   return framesSinceRelease > kFlightFrames && body && glm::length(body->velocity()) < kRestingSpeed;
 }
 
-float NearestTarget(const engine::Ref<engine::GameObject>& ball, const RoundProgress& progress) {
+// The targets are those open when the ball was thrown; one reached meanwhile no longer counts.
+float NearestTarget(const engine::Ref<engine::GameObject>& ball, const std::vector<engine::Ref<engine::GameObject>>& targets) {
   if (!ball || !ball->activeInHierarchy()) return 1e9f;
   const glm::vec2 at(ball->transform()->position());
   float nearest = 1e9f;
-  for (const glm::vec2& target : progress.OpenTargets()) nearest = std::min(nearest, glm::distance(at, target));
+  for (const engine::Ref<engine::GameObject>& target : targets)
+    if (target && target->activeInHierarchy())
+      nearest = std::min(nearest, glm::distance(at, glm::vec2(target->transform()->position())));
   return nearest;
 }
 
@@ -56,6 +59,7 @@ class Watch {
 
   void AfterRelease(const RoundProgress& progress) {
     const engine::Ref<engine::GameObject> ball = session_.round()->currentBallObj;
+    const std::vector<engine::Ref<engine::GameObject>> targets = progress.OpenTargets();
     int quiet = 0;
     int reached = progress.Reached();
     for (int frame = 1; frame <= ThrowTrial::kWatchFrames && quiet < ThrowTrial::kQuietFrames; ++frame) {
@@ -65,7 +69,7 @@ class Watch {
       const int now = progress.Reached();
       quiet = now != reached ? 0 : OutOfPlay(ball, frame) ? quiet + 1 : 0;
       reached = now;
-      if (frame % 2 == 0) result_.closest = std::min(result_.closest, NearestTarget(ball, progress));
+      if (frame % 2 == 0) result_.closest = std::min(result_.closest, NearestTarget(ball, targets));
     }
     result_.reached = progress.Reached();
   }
