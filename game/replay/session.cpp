@@ -9,7 +9,12 @@
 #include "engine/core/world.h"
 #include "engine/data/scene_manager.h"
 #include "engine/input/input.h"
+#include "engine/anim/animation_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/physics/physics_particle_pusher.h"
 #include "engine/physics/physics_world.h"
+#include "engine/platform/content_dir.h"
+#include "engine/render/particle_system.h"
 #include "engine/platform/date_time.h"
 #include "engine/platform/random.h"
 #include "engine/platform/wall_clock.h"
@@ -58,7 +63,13 @@ void Session::Begin(const Options& options) {
   // Made before any scene object, so the first body does not add a system while the world
   // walks its systems.
   engine::PhysicsWorld::Of(*world_);
+  static engine::PhysicsParticlePusher pusher;
+  engine::ParticleSystem::SetPusher(&pusher);
+  // A world of its own plays as the desktop game does, minus drawing: UI events, animators and
+  // skeletons, and sound recorded by the null backend.
   if (!world_->GetSystem<engine::EventSystem>()) world_->AddSystem<engine::EventSystem>(*world_);
+  if (!world_->GetSystem<engine::AnimationSystem>()) world_->AddSystem<engine::AnimationSystem>(engine::ContentDir());
+  if (!world_->GetSystem<engine::AudioSystem>()) world_->AddSystem<engine::AudioSystem>();
   engine::Input::Reset();
   engine::Screen::SetSize(kHeadlessScreen);
   engine::Random::InitState(options.seed);
