@@ -55,7 +55,6 @@ class Component : public Object {
   bool CompareTag(std::string_view tag) const;
 
   // Lifecycle bookkeeping, owned by the world.
-  bool awoken() const { return awoken_; }
   bool started() const { return started_; }
   // OnEnable has run and OnDisable has not yet.
   bool live() const { return live_; }

@@ -15,33 +15,6 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 
 GameObject* GameObject::Find(std::string_view nameOrPath) { return World::Current()->Find(nameOrPath); }
 
-namespace {
-template <class Fn>
-void ForEachActive(GameObject* go, Fn& fn) {
-  if (!go->activeInHierarchy()) return;
-  fn(go);
-  for (Transform* child : go->transform()->children()) ForEachActive(child->gameObject(), fn);
-}
-}  // namespace
-
-GameObject* GameObject::FindWithTag(std::string_view tag) {
-  GameObject* found = nullptr;
-  auto visit = [&](GameObject* go) {
-    if (!found && go->CompareTag(tag)) found = go;
-  };
-  for (GameObject* root : World::Current()->roots()) ForEachActive(root, visit);
-  return found;
-}
-
-std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
-  std::vector<GameObject*> found;
-  auto visit = [&](GameObject* go) {
-    if (go->CompareTag(tag)) found.push_back(go);
-  };
-  for (GameObject* root : World::Current()->roots()) ForEachActive(root, visit);
-  return found;
-}
-
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;

@@ -19,8 +19,6 @@ class GameObject final : public Object {
   static GameObject* Create(std::string name, Transform* parent = nullptr);
   // An active object found by name, or by a path of names from a root ("Canvas/GameUI").
   static GameObject* Find(std::string_view nameOrPath);
-  static GameObject* FindWithTag(std::string_view tag);
-  static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
   ~GameObject() override;
 

@@ -28,7 +28,6 @@ class Time {
   static float timeScale();
   static void SetTimeScale(float scale);
   static uint64_t frameCount();
-  static float realtimeSinceStartup() { return unscaledTime(); }
 };
 
 }  // namespace engine

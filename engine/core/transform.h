@@ -39,7 +39,6 @@ class Transform final : public Component {
   glm::mat4 worldToLocalMatrix() const;
   glm::vec3 TransformPoint(const glm::vec3& local) const;
   glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
-  glm::vec3 TransformDirection(const glm::vec3& local) const;
   glm::vec3 right() const;
   glm::vec3 up() const;
   void Translate(const glm::vec3& delta);  // in world space
@@ -55,8 +54,6 @@ class Transform final : public Component {
   Transform* Find(std::string_view path) const;
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsLastSibling();
-  void SetAsFirstSibling();
   Transform* root();
   bool IsChildOf(const Transform* ancestor) const;
   // Path of names from the root ("Canvas/GameUI/LevelText").
