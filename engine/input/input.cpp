@@ -150,7 +150,6 @@ bool KeyFlag(Key key, std::uint8_t flag) {
 
 void Input::Push(const InputEvent& event) { S().queue.Push(event); }
 
-InputQueue& Input::Queue() { return S().queue; }
 
 void Input::BeginFrame() {
   State& s = S();

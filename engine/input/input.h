@@ -24,7 +24,6 @@ class Input {
  public:
   // Adds an event for the next BeginFrame (backend, replays, tests).
   static void Push(const InputEvent& event);
-  static InputQueue& Queue();
 
   // Drains the queue into this frame's events and updates the state; focus listeners are
   // called here, in event order.

@@ -61,9 +61,5 @@ template <class Pred>
 PredicateAwaiter<std::decay_t<Pred>> WaitUntil(Pred&& pred) {
   return {std::forward<Pred>(pred)};
 }
-template <class Pred>
-auto WaitWhile(Pred&& pred) {
-  return WaitUntil([p = std::forward<Pred>(pred)]() mutable { return !p(); });
-}
 
 }  // namespace engine

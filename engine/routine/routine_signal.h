@@ -17,7 +17,6 @@ class RoutineSignal {
  public:
   RoutineSignal() : state_(std::make_shared<SignalState>()) {}
   void Fire() { ++state_->fired; }
-  uint64_t fireCount() const { return state_->fired; }
   const std::shared_ptr<SignalState>& state() const { return state_; }
 
   struct Awaiter {

@@ -53,7 +53,6 @@ TweenHandle Tween::Move(Transform* target, const glm::vec3& to, float seconds) {
 
 TweenHandle Tween::LocalMoveX(Transform* target, float to, float seconds) { return StartLocalMove(target, 0, to, seconds); }
 TweenHandle Tween::LocalMoveY(Transform* target, float to, float seconds) { return StartLocalMove(target, 1, to, seconds); }
-TweenHandle Tween::LocalMoveZ(Transform* target, float to, float seconds) { return StartLocalMove(target, 2, to, seconds); }
 
 TweenHandle Tween::StartLocalMove(Transform* target, int axis, float to, float seconds) {
   glm::vec3 value(0);

@@ -34,7 +34,6 @@ class Tween {
   // One axis of the local position; the other two are left to whatever else moves them.
   static TweenHandle LocalMoveX(Transform* target, float to, float seconds);
   static TweenHandle LocalMoveY(Transform* target, float to, float seconds);
-  static TweenHandle LocalMoveZ(Transform* target, float to, float seconds);
 
   // The tint of a sprite, image or text (any component that is a ColorTarget).
   template <class T>
