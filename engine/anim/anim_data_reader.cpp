@@ -11,14 +11,12 @@ namespace engine {
 bool AnimDataReader::LoadFile(const std::filesystem::path& path, nlohmann::json& out) {
   std::ifstream in(path);
   if (!in) {
-    ++errors_;
     LogWarning(file_ + ": cannot be read");
     return false;
   }
   try {
     out = nlohmann::json::parse(in);
   } catch (const nlohmann::json::parse_error& e) {
-    ++errors_;
     LogWarning(file_ + ": not valid JSON (" + e.what() + ")");
     return false;
   }
@@ -26,7 +24,6 @@ bool AnimDataReader::LoadFile(const std::filesystem::path& path, nlohmann::json&
 }
 
 void AnimDataReader::Expected(const std::string& path, const std::string& what) {
-  ++errors_;
   LogWarning(file_ + ": " + (path.empty() ? "top level" : path) + ": expected " + what);
 }
 

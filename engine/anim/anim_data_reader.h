@@ -30,7 +30,6 @@ class AnimDataReader {
   bool LoadFile(const std::filesystem::path& path, nlohmann::json& out);
   // Reports "<file>: <path>: expected <what>".
   void Expected(const std::string& path, const std::string& what);
-  size_t errorCount() const { return errors_; }
 
   // Each reader leaves `out` as it was when the key is absent (reported when `required`) or of
   // the wrong type (always reported), and tells whether it read a value.
@@ -66,7 +65,6 @@ class AnimDataReader {
                                   int& components);
 
   std::string file_;
-  size_t errors_ = 0;
 };
 
 }  // namespace engine

@@ -134,10 +134,6 @@ void Animator::ResetTrigger(std::string_view name) {
 void Animator::SetInteger(std::string_view name, int value) {
   if (float* slot = Slot(name, ParameterType::Int)) *slot = float(value);
 }
-int Animator::GetInteger(std::string_view name) const {
-  const float* slot = Slot(name, ParameterType::Int);
-  return slot ? int(*slot) : 0;
-}
 void Animator::SetFloat(std::string_view name, float value) {
   if (float* slot = Slot(name, ParameterType::Float)) *slot = value;
 }

@@ -32,7 +32,6 @@ class Animator final : public Behaviour, public AnimationStepper {
   void Visit(FieldVisitor& v) override;
 
   // The controller by name (content/animators/<name>.json).
-  const std::string& controllerName() const { return controllerName_; }
   void SetController(std::string name);
   // A controller made in code.
   void SetController(std::shared_ptr<const AnimatorController> controller);
@@ -46,7 +45,6 @@ class Animator final : public Behaviour, public AnimationStepper {
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
   void SetInteger(std::string_view name, int value);
-  int GetInteger(std::string_view name) const;
   void SetFloat(std::string_view name, float value);
   float GetFloat(std::string_view name) const;
 

@@ -70,7 +70,6 @@ class SkeletonData {
   const std::vector<BoneData>& bones() const { return bones_; }
   const std::vector<SlotData>& slots() const { return slots_; }
   const std::vector<SkeletonAnimationData>& animations() const { return animations_; }
-  const std::vector<std::string>& eventNames() const { return eventNames_; }
 
   std::optional<int> FindBone(std::string_view name) const;
   const SkeletonAnimationData* FindAnimation(std::string_view name) const;
