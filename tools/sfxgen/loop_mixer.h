@@ -18,7 +18,6 @@ class LoopMixer {
 
   int Rate() const { return loop_.rate; }
   double SecondsPerBeat() const { return 60.0 / bpm_; }
-  double Beats() const { return beats_; }
 
   // Adds `sound` from `beat` on, wrapping around the loop's end.
   void Add(const Sound& sound, double beat, double gain = 1.0);
