@@ -47,7 +47,6 @@ class ScriptedAdsService : public AdsService, public AttributionSdk {
   const std::vector<std::string>& calls() const { return calls_; }
   // How many recorded calls start with `prefix` ("LogEvent premium_show", "ShowInterstitial").
   int Count(const std::string& prefix) const;
-  void ClearCalls() { calls_.clear(); }
 
  private:
   void Record(std::string call) { calls_.push_back(std::move(call)); }
