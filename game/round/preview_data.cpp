@@ -14,9 +14,4 @@ void PreviewData::Visit(engine::FieldVisitor& v) {
 
 void PreviewData::Awake() { Instance = this; }
 
-std::string PreviewData::PreviewOf(int chapter) const {
-  if (chapter < 1 || static_cast<size_t>(chapter) > listPreview.size()) return {};
-  return listPreview[static_cast<size_t>(chapter - 1)];
-}
-
 }  // namespace game

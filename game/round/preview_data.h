@@ -16,9 +16,6 @@ class PreviewData : public engine::Behaviour {
   void Visit(engine::FieldVisitor& v) override;
   void Awake() override;
 
-  // The preview of chapter `chapter` (1-based); empty when none is authored for it.
-  std::string PreviewOf(int chapter) const;
-
   std::vector<std::string> listPreview;  // sprite names
 };
 
