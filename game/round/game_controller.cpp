@@ -239,7 +239,8 @@ engine::Routine GameController::NextBallRoutine() {
   UpdateBallUI();
   currentBall = used + 1;
   LevelMap* map = levelMap;
-  if (!map || used >= map->numberOfBall - 1) co_return;
+  // A level may claim more balls than its template has slots: the last slot ends the supply.
+  if (!map || used >= map->numberOfBall - 1 || static_cast<size_t>(used + 1) >= map->listBall.size()) co_return;
   engine::GameObject* next = map->listBall[static_cast<size_t>(used + 1)];
   if (!next) co_return;
   currentBallObj = next;

@@ -37,6 +37,17 @@ TEST(GameControllerTest, StarsFollowTheBallsLeftWhenTheCupIsScored) {
   }
 }
 
+TEST(GameControllerTest, ALevelClaimingMoreBallsThanSlotsStopsAtTheLastSlot) {
+  RoundScene scene;
+  LevelMap* map = scene.StartRound(MakeTemplate(scene.world, MODE::MODE1, LevelMap::kBallSlots + 2));
+  scene.Run(0.3f);
+  for (int i = 0; i < LevelMap::kBallSlots + 1; ++i) {
+    ThrowCurrentBall(scene);
+    scene.Run(0.5f);
+  }
+  EXPECT_EQ(scene.round->currentBallObj.get(), map->listBall[LevelMap::kBallSlots - 1].get());
+}
+
 TEST(GameControllerTest, TheLastBallLosesFourSecondsLaterUnlessTheCupIsScored) {
   for (bool scores : {false, true}) {
     RoundScene scene;

@@ -79,7 +79,7 @@ void LevelMap::SetUp(const LevelData& data, IOnLevelFinished* listener) {
   GameController* round = GameController::Instance;
   if (round) round->CopySelectedSkins();
   Attach();
-  engine::GameObject* firstBall = listBall[0];
+  engine::GameObject* firstBall = listBall.empty() ? nullptr : listBall[0].get();
   if (!firstBall) {
     engine::LogError("level \"" + gameObject()->name() + "\": the template has no ball slot 0");
     return;
@@ -126,6 +126,7 @@ void LevelMap::Attach() {
   dynamicContent = ChildObject(content, 0);
   if (dynamicContent) dynamicContent->SetActive(true);
   engine::GameObject* ballHolder = ChildObject(dynamicContent, 1);
+  listBall.resize(kBallSlots);  // an authored list may be shorter than the template's slots
   for (int i = 0; i < kBallSlots; ++i) listBall[static_cast<size_t>(i)] = ChildObject(ballHolder, i);
   ++t;
   content->SetActive(true);

@@ -36,6 +36,27 @@ TEST(LevelMapTest, AttachFindsTheSlotsAndKeepsTheTemplateInactive) {
   }
 }
 
+TEST(LevelMapTest, AnAuthoredBallListShorterThanTheSlotsStillGetsEverySlot) {
+  for (size_t authored : {size_t{0}, size_t{2}}) {
+    RoundScene scene;
+    engine::GameObject* root = MakeTemplate(scene.world, MODE::MODE1, 3);
+    root->GetComponent<LevelMap>()->listBall.resize(authored);
+    LevelMap* map = scene.StartRound(root);
+    ASSERT_EQ(map->listBall.size(), static_cast<size_t>(LevelMap::kBallSlots)) << authored << " authored";
+    EXPECT_EQ(map->listBall[4]->name(), "Ball 5");
+    EXPECT_TRUE(map->listBall[0]->activeInHierarchy());
+  }
+}
+
+TEST(LevelMapTest, ATemplateWithoutAMapOrBallListSetsUpNoBall) {
+  RoundScene scene;
+  engine::GameObject* root = scene.world.CreateObject("Empty Root");
+  auto* map = root->AddComponent<LevelMap>();
+  map->listBall.clear();
+  scene.StartRound(root);
+  EXPECT_FALSE(scene.round->currentBallObj);
+}
+
 TEST(LevelMapTest, TimedMapsFindTheirBallPositionAndCheckPoint) {
   RoundScene scene;
   auto* map = MakeTemplate(scene.world, MODE::MODE4, 1, 4)->GetComponent<LevelMap>();
