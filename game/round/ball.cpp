@@ -128,9 +128,11 @@ void Ball::Update() {
   if (input->canShoot) Launch();
 }
 
-glm::vec2 Ball::DotPosition(int k) const {
-  return TrajectoryPreview{glm::vec2(ballPos), shotForce, dotShift, dotSeparation, ballRB}.DotPosition(k);
+TrajectoryPreview Ball::Preview() const {
+  return TrajectoryPreview{glm::vec2(ballPos), shotForce, dotShift, dotSeparation, ballRB};
 }
+
+glm::vec2 Ball::DotPosition(int k) const { return Preview().DotPosition(k); }
 
 void Ball::FollowDrag() {
   _transform->SetLocalScale(currentScale * one);
@@ -140,13 +142,9 @@ void Ball::FollowDrag() {
   if (glm::length(ballFingerDiff) >= kMaxPull) ballFingerDiff = glm::normalize(ballFingerDiff) * kMaxPull;
   shotForce = {ballFingerDiff.x * shootingPowerX, ballFingerDiff.y * shootingPowerY};
   ShowDots(glm::length(glm::vec2(ballFingerDiff)) > 0.2f);
-  for (int k = 0; k < numberOfDots && k < static_cast<int>(dots.size()); ++k) {
-    engine::GameObject* dot = dots[static_cast<size_t>(k)];
-    if (!dot) continue;
-    const glm::vec2 p = DotPosition(k);
-    dot->transform()->SetPosition({p.x, p.y, dot->transform()->position().z});
-    x1 = p.x;
-    y1 = p.y;
+  if (const auto last = Preview().PlaceDots(dots, numberOfDots)) {
+    x1 = last->x;
+    y1 = last->y;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/particle_system.h"
+#include "game/round/trajectory_preview.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -57,6 +58,7 @@ class Ball : public engine::Behaviour {
   engine::Ref<engine::ParticleSystem> breakParticle;  // played when the ball dies on a spike
 
  private:
+  TrajectoryPreview Preview() const;
   bool IsTimedMap() const;
   void LayOutDots();
   void ShowDots(bool visible);

@@ -35,14 +35,9 @@ void BallTutController::Update() {
   ballFingerDiff = {side, side, 0};
   shotForce = {ballFingerDiff.x * shootingPowerX, ballFingerDiff.y * shootingPowerY};
   const TrajectoryPreview preview{glm::vec2(ballPos), shotForce, dotShift, dotSeparation, ballRB};
-  const int count = std::min({numberOfDots, Ball::kMaxDots, static_cast<int>(dots.size())});
-  for (int k = 0; k < count; ++k) {
-    engine::GameObject* dot = dots[static_cast<size_t>(k)];
-    if (!dot) continue;
-    const glm::vec2 p = preview.DotPosition(k);
-    dot->transform()->SetPosition({p.x, p.y, dot->transform()->position().z});
-    x1 = p.x;
-    y1 = p.y;
+  if (const auto last = preview.PlaceDots(dots, std::min(numberOfDots, Ball::kMaxDots))) {
+    x1 = last->x;
+    y1 = last->y;
   }
 }
 
