@@ -4,7 +4,9 @@
 // to an AnalyticsLog; remote configuration comes from a file shipped with the game; the
 // internet check answers from the "online" setting; links open through the engine. It is also
 // the attribution SDK of the desktop: attribution events go to the analytics log.
-#include <memory>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "game/services/ads_service.h"
