@@ -21,8 +21,12 @@ glm::vec2 ReadPoint(const json& value, const char* what) {
   return {value[0].get<float>(), value[1].get<float>()};
 }
 
+// A day of frames is far beyond any session, and keeps frame counts inside an int.
+constexpr double kLongestStepSeconds = 24 * 60 * 60;
+
 double ReadSeconds(const json& value, const char* what) {
-  if (!value.is_number() || value.get<double>() < 0) throw StepError{std::string(what) + " must be a number of seconds, 0 or more"};
+  if (!value.is_number() || !(value.get<double>() >= 0) || value.get<double>() > kLongestStepSeconds)
+    throw StepError{std::string(what) + " must be a number of seconds from 0 to a day"};
   return value.get<double>();
 }
 
