@@ -24,10 +24,17 @@ void GameObject::SetActive(bool value) {
 Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
+  raw->physicsMessages_ = raw->PhysicsMessagesOverridden();
+  physicsMessages_ |= raw->physicsMessages_;
   components_.push_back(std::move(component));
   if (auto* t = dynamic_cast<Transform*>(raw); t && !transform_) transform_ = t;
   world_->OnComponentAdded(this, raw);
   return raw;
+}
+
+void GameObject::RefreshPhysicsMessages() {
+  physicsMessages_ = 0;
+  for (const auto& c : components_) physicsMessages_ |= c->physicsMessages_;
 }
 
 Component* GameObject::AddComponentByName(std::string_view typeName) {

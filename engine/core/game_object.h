@@ -70,12 +70,16 @@ class GameObject final : public Object {
   T* GetComponentInParent() const;
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The physics messages that some component of this object overrides (physics_message bits),
+  // kept up to date as components come and go.
+  uint8_t physicsMessages() const { return physicsMessages_; }
   bool destroyQueued() const { return destroyQueued_; }
 
  private:
   friend class World;
   friend class Transform;
   GameObject(World* world, std::string name);
+  void RefreshPhysicsMessages();
 
   World* world_;
   std::string name_;
@@ -87,6 +91,7 @@ class GameObject final : public Object {
   bool destroyQueued_ = false;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  uint8_t physicsMessages_ = 0;
   size_t worldSlot_ = 0;
 };
 

@@ -221,6 +221,7 @@ void World::GoDormant(Component* c) {
 }
 
 void World::OnComponentAdded(GameObject* go, Component* c) {
+  CountPhysicsMessages(c->physicsMessages_, +1);
   if (!go->activeInHierarchy_) return;
   Wake(c);
   if (go->activeInHierarchy_ && c->IsEnabledSelf() && !c->live_) GoLive(c);
@@ -392,6 +393,7 @@ void World::Unregister(GameObject* go) {
       ++updateListHoles_;
     }
     if (c->startQueued_) std::erase(pendingStart_, c.get());
+    CountPhysicsMessages(c->physicsMessages_, -1);
     c->MarkDead();
   }
   go->MarkDead();
@@ -416,8 +418,19 @@ void World::DestroyComponentNow(Component* c) {
     ++updateListHoles_;
   }
   if (c->startQueued_) std::erase(pendingStart_, c);
+  CountPhysicsMessages(c->physicsMessages_, -1);
   c->MarkDead();
-  std::erase_if(c->gameObject()->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+  GameObject* go = c->gameObject();
+  std::erase_if(go->components_, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+  go->RefreshPhysicsMessages();
+}
+
+void World::CountPhysicsMessages(uint8_t messages, int delta) {
+  physicsMessages_ = 0;
+  for (size_t bit = 0; bit < physicsMessageCounts_.size(); ++bit) {
+    if ((messages >> bit) & 1u) physicsMessageCounts_[bit] += delta;
+    if (physicsMessageCounts_[bit] > 0) physicsMessages_ |= static_cast<uint8_t>(1u << bit);
+  }
 }
 
 void World::CompactUpdateList() {

@@ -2,6 +2,8 @@
 // The world: every game object, the frame loop that drives their lifecycle, the routine
 // scheduler, the destroy queue and the plugged-in systems. One world is "current"; the static
 // helpers (GameObject::Create, Instantiate, Destroy, Time) act on it.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <typeinfo>
@@ -79,6 +81,9 @@ class World {
   }
   void AddSystemInstance(std::unique_ptr<WorldSystem> system);
 
+  // The physics messages that some component of this world overrides (physics_message bits).
+  uint8_t physicsMessages() const { return physicsMessages_; }
+
   // ---- called by GameObject and Behaviour ----
   void OnComponentAdded(GameObject* go, Component* c);
   void OnActiveChanged(GameObject* go);
@@ -105,6 +110,8 @@ class World {
   void DestroyComponentNow(Component* c);
   void Unregister(GameObject* go);
   void CompactUpdateList();
+  // A component with these overrides came (+1) or went (-1).
+  void CountPhysicsMessages(uint8_t messages, int delta);
   GameObject* CopyHierarchy(const GameObject* original, std::vector<std::pair<const Object*, Object*>>& map);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
@@ -120,6 +127,8 @@ class World {
   RoutineScheduler routines_;
   double fixedAccumulator_ = 0;
   World* previous_ = nullptr;
+  std::array<int, physics_message::kCount> physicsMessageCounts_{};  // components overriding each message
+  uint8_t physicsMessages_ = 0;
 };
 
 // Shorthands on the current world.

@@ -59,6 +59,12 @@ class Linker : public Behaviour {
 };
 PARABOLA_REGISTER_COMPONENT(Linker)
 
+// Overrides one physics message.
+class TriggerListener : public Behaviour {
+  PARABOLA_COMPONENT(TriggerListener, Behaviour)
+  void OnTriggerEnter2D(Collider2D&) override {}
+};
+
 class WorldTest : public ::testing::Test {
  protected:
   void SetUp() override { g_log.clear(); }
@@ -282,6 +288,28 @@ TEST_F(WorldTest, DestroyImmediateOfAQueuedObjectLeavesTheQueueSafe) {
   world.Frame(0.02f);  // the flush must not touch the freed child
   EXPECT_EQ(world.objectCount(), 0u);
   EXPECT_EQ(std::count(g_log.begin(), g_log.end(), "Child:OnDestroy"), 1);
+}
+
+TEST_F(WorldTest, PhysicsMessageMasksFollowComponentsComingAndGoing) {
+  constexpr uint8_t kEnter = physics_message::kTriggerEnter;
+  GameObject* a = world.CreateObject("A");
+  GameObject* b = world.CreateObject("B");
+  a->AddComponent<Probe>();
+  EXPECT_EQ(world.physicsMessages(), 0) << "transforms and plain behaviours hear nothing";
+  TriggerListener* onA = a->AddComponent<TriggerListener>();
+  b->AddComponent<TriggerListener>();
+  EXPECT_EQ(a->physicsMessages(), kEnter);
+  EXPECT_EQ(world.physicsMessages(), kEnter);
+  Destroy(onA);
+  world.Frame(0.02f);
+  EXPECT_EQ(a->physicsMessages(), 0);
+  EXPECT_EQ(world.physicsMessages(), kEnter) << "B still has one";
+  world.DestroyImmediate(b);
+  EXPECT_EQ(world.physicsMessages(), 0);
+  GameObject* inactive = world.CreateObject("Inactive");
+  inactive->SetActive(false);
+  inactive->AddComponent<TriggerListener>();
+  EXPECT_EQ(world.physicsMessages(), kEnter) << "a sleeping component counts as well";
 }
 
 TEST(WorldTeardown, DestroysThatNeverRanLeaveNothingBehind) {

@@ -29,22 +29,32 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   Collider2D* ca = ColliderOf(contact->GetFixtureA());
   Collider2D* cb = ColliderOf(contact->GetFixtureB());
   if (cb->GetInstanceID() < ca->GetInstanceID()) std::swap(ca, cb);
-  ContactPair& pair = pairs_[KeyOf(*ca, *cb)];
-  if (!pair.a) {
-    pair.a = ca;
-    pair.b = cb;
-    pair.trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    ca->pairs_.push_back(&pair);
-    cb->pairs_.push_back(&pair);
+  ContactPair* pair = Find(*ca, *cb);
+  if (!pair) {
+    std::unique_ptr<ContactPair> record;
+    if (spare_.empty()) {
+      record = std::make_unique<ContactPair>();
+    } else {
+      record = std::move(spare_.back());
+      spare_.pop_back();
+    }
+    pair = record.get();
+    pair->key = KeyOf(*ca, *cb);
+    pair->a = ca;
+    pair->b = cb;
+    pair->trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    ca->pairs_.push_back(pair);
+    cb->pairs_.push_back(pair);
+    open_.insert(Slot(pair->key), std::move(record));
   }
   // Velocities here are from before the solver acts on this contact.
-  if (pair.contacts.empty()) pair.enterRelativeVelocity = RelativeVelocity(*ca, *cb);
-  pair.contacts.push_back(contact);
+  if (pair->contacts.empty()) pair->enterRelativeVelocity = RelativeVelocity(*ca, *cb);
+  pair->contacts.push_back(contact);
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
-  auto it = pairs_.find(KeyOf(*ColliderOf(contact->GetFixtureA()), *ColliderOf(contact->GetFixtureB())));
-  if (it != pairs_.end()) std::erase(it->second.contacts, contact);
+  if (ContactPair* pair = Find(*ColliderOf(contact->GetFixtureA()), *ColliderOf(contact->GetFixtureB())))
+    std::erase(pair->contacts, contact);
 }
 
 void ContactTracker::PreSolve(b2Contact* contact, const b2Manifold*) {
@@ -61,13 +71,13 @@ bool ContactTracker::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
   return PhysicsLayers::Global().Collides(ColliderOf(fixtureA)->seenLayer_, ColliderOf(fixtureB)->seenLayer_);
 }
 
-PhysicsEvent ContactTracker::EventOf(const ContactPair& pair, PhysicsEvent::Kind kind) {
-  PhysicsEvent e;
+PhysicsEvent& ContactTracker::Push(std::vector<PhysicsEvent>& out, const ContactPair& pair, PhysicsEvent::Kind kind) {
+  PhysicsEvent& e = out.emplace_back();
   e.kind = kind;
   e.trigger = pair.trigger;
   e.a = pair.a;
   e.b = pair.b;
-  e.key = KeyOf(*pair.a, *pair.b);
+  e.key = pair.key;
   e.relativeVelocity = kind == PhysicsEvent::Kind::Enter ? pair.enterRelativeVelocity : RelativeVelocity(*pair.a, *pair.b);
   return e;
 }
@@ -75,75 +85,75 @@ PhysicsEvent ContactTracker::EventOf(const ContactPair& pair, PhysicsEvent::Kind
 void ContactTracker::CollectStepEvents(std::vector<PhysicsEvent>& out) {
   using Kind = PhysicsEvent::Kind;
   const size_t first = out.size();
-  for (auto it = pairs_.begin(); it != pairs_.end();) {
-    ContactPair& pair = it->second;
+  // Open pairs move down over the closed ones, keeping their order.
+  size_t kept = 0;
+  for (size_t i = 0; i < open_.size(); ++i) {
+    ContactPair& pair = *open_[i];
     const bool entered = pair.enteredA || pair.enteredB;
     if (!pair.contacts.empty()) {
-      out.push_back(EventOf(pair, entered ? Kind::Stay : Kind::Enter));
-      out.back().pair = &pair;
-      ++it;
+      Push(out, pair, entered ? Kind::Stay : Kind::Enter).pair = &pair;
+      if (kept != i) open_[kept] = std::move(open_[i]);
+      ++kept;
       continue;
     }
     if (entered) {
-      PhysicsEvent exit = EventOf(pair, Kind::Exit);
+      PhysicsEvent& exit = Push(out, pair, Kind::Exit);
       exit.toA = pair.enteredA;
       exit.toB = pair.enteredB;
-      out.push_back(exit);
     } else {
       // Touched and parted within the step: both messages, in order.
-      PhysicsEvent enter = EventOf(pair, Kind::Enter);
-      enter.transient = true;
-      out.push_back(enter);
-      PhysicsEvent exit = EventOf(pair, Kind::Exit);
-      exit.transient = true;
-      out.push_back(exit);
+      Push(out, pair, Kind::Enter).transient = true;
+      Push(out, pair, Kind::Exit).transient = true;
     }
-    it = Close(it);
+    Retire(std::move(open_[i]));
   }
+  open_.resize(kept);
   for (size_t i = first; i < out.size(); ++i) out[i].closedBefore = closed_;
 }
 
 void ContactTracker::ClosePairsOf(Collider2D& collider, std::vector<PhysicsEvent>* exits) {
-  const std::vector<ContactPair*> pairs = collider.pairs_;
-  for (ContactPair* pair : pairs) {
+  // Retiring a pair takes it off the collider's list.
+  while (!collider.pairs_.empty()) {
+    ContactPair* pair = collider.pairs_.front();
     if (exits && (pair->enteredA || pair->enteredB)) {
-      PhysicsEvent exit = EventOf(*pair, PhysicsEvent::Kind::Exit);
+      PhysicsEvent& exit = Push(*exits, *pair, PhysicsEvent::Kind::Exit);
       exit.toA = pair->enteredA;
       exit.toB = pair->enteredB;
-      exits->push_back(exit);
     }
-    Close(pairs_.find(KeyOf(*pair->a, *pair->b)));
+    const auto at = Slot(pair->key);
+    Retire(std::move(*at));
+    open_.erase(at);
   }
 }
 
-ContactTracker::PairMap::iterator ContactTracker::Close(PairMap::iterator it) {
-  ContactPair* pair = &it->second;
-  std::erase(pair->a->pairs_, pair);
-  std::erase(pair->b->pairs_, pair);
+ContactTracker::PairList::iterator ContactTracker::Slot(const PairKey& key) {
+  return std::lower_bound(open_.begin(), open_.end(), key,
+                          [](const std::unique_ptr<ContactPair>& p, const PairKey& k) { return p->key < k; });
+}
+
+void ContactTracker::Retire(std::unique_ptr<ContactPair> pair) {
+  std::erase(pair->a->pairs_, pair.get());
+  std::erase(pair->b->pairs_, pair.get());
   ++closed_;
-  return pairs_.erase(it);
+  pair->a = pair->b = nullptr;
+  pair->contacts.clear();
+  pair->enterRelativeVelocity = {0, 0};
+  pair->trigger = pair->enteredA = pair->enteredB = false;
+  spare_.push_back(std::move(pair));
 }
 
 ContactPair* ContactTracker::PairOf(const PhysicsEvent& event) {
   if (event.pair && event.closedBefore == closed_) return event.pair;
-  return Find(event.key);
+  return event.a && event.b ? Find(*event.a, *event.b) : nullptr;
 }
 
-ContactPair* ContactTracker::Find(const PairKey& key) {
-  auto it = pairs_.find(key);
-  return it == pairs_.end() ? nullptr : &it->second;
-}
-
-ContactPair* ContactTracker::Find(const Collider2D& a, const Collider2D& b) { return Find(KeyOf(a, b)); }
-
-const ContactPair* ContactTracker::Find(const Collider2D& a, const Collider2D& b) const {
-  auto it = pairs_.find(KeyOf(a, b));
-  return it == pairs_.end() ? nullptr : &it->second;
-}
-
-bool ContactTracker::HasTouchingPair(const Collider2D& a, const Collider2D& b) const {
-  const ContactPair* pair = Find(a, b);
-  return pair && !pair->contacts.empty();
+ContactPair* ContactTracker::Find(const Collider2D& a, const Collider2D& b) {
+  const bool aFewer = a.pairs_.size() <= b.pairs_.size();
+  const Collider2D& fewer = aFewer ? a : b;
+  const Collider2D* other = aFewer ? &b : &a;
+  for (ContactPair* pair : fewer.pairs_)
+    if (pair->a == other || pair->b == other) return pair;
+  return nullptr;
 }
 
 }  // namespace engine

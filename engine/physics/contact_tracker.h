@@ -6,7 +6,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,7 +16,10 @@ namespace engine {
 
 class Collider2D;
 
+using PairKey = std::pair<uint64_t, uint64_t>;
+
 struct ContactPair {
+  PairKey key{0, 0};        // the instance ids of a and b
   Collider2D* a = nullptr;  // the collider made first
   Collider2D* b = nullptr;
   std::vector<b2Contact*> contacts;       // touching fixture contacts
@@ -28,10 +31,8 @@ struct ContactPair {
   bool enteredB = false;
 };
 
-using PairKey = std::pair<uint64_t, uint64_t>;
-
 struct PhysicsEvent {
-  enum class Kind { Enter, Stay, Exit };
+  enum class Kind : uint8_t { Enter, Stay, Exit };
   Kind kind = Kind::Enter;
   bool trigger = false;
   bool transient = false;  // began and ended within one step: no pair record remains
@@ -66,20 +67,24 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
   // `exits` (null: silently).
   void ClosePairsOf(Collider2D& collider, std::vector<PhysicsEvent>* exits);
 
-  ContactPair* Find(const Collider2D& a, const Collider2D& b);
-  const ContactPair* Find(const Collider2D& a, const Collider2D& b) const;
-  ContactPair* Find(const PairKey& key);
+  // The open pair of two colliders, found among the pairs of the one that has fewer.
+  static ContactPair* Find(const Collider2D& a, const Collider2D& b);
   // The event's pair if it is still open, else null.
   ContactPair* PairOf(const PhysicsEvent& event);
-  bool HasTouchingPair(const Collider2D& a, const Collider2D& b) const;
 
  private:
-  using PairMap = std::map<PairKey, ContactPair>;
-  PairMap::iterator Close(PairMap::iterator it);
-  static PhysicsEvent EventOf(const ContactPair& pair, PhysicsEvent::Kind kind);
+  using PairList = std::vector<std::unique_ptr<ContactPair>>;
+  // Where the pair of `key` is, or would go, in open_.
+  PairList::iterator Slot(const PairKey& key);
+  // Unlinks a pair from its colliders and keeps the record for reuse; the caller takes it out
+  // of open_.
+  void Retire(std::unique_ptr<ContactPair> pair);
+  // Appends the pair's event, made in place.
+  static PhysicsEvent& Push(std::vector<PhysicsEvent>& out, const ContactPair& pair, PhysicsEvent::Kind kind);
 
-  PairMap pairs_;
-  uint64_t closed_ = 0;  // pairs closed so far
+  PairList open_;         // ascending by key
+  PairList spare_;        // closed records, their buffers kept
+  uint64_t closed_ = 0;   // pairs closed so far
 };
 
 }  // namespace engine

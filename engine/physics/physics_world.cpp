@@ -72,14 +72,15 @@ void SortByCreation(std::vector<Collider2D*>& colliders) {
   colliders.erase(std::unique(colliders.begin(), colliders.end()), colliders.end());
 }
 
-// Every fixture whose box meets the query box.
+// Every fixture whose box meets the query box, into `found` (cleared first).
 class FixtureCollector final : public b2QueryCallback {
  public:
-  std::vector<b2Fixture*> found;
+  explicit FixtureCollector(std::vector<b2Fixture*>& out) : found(out) { found.clear(); }
   bool ReportFixture(b2Fixture* fixture) override {
     found.push_back(fixture);
     return true;
   }
+  std::vector<b2Fixture*>& found;
 };
 
 // The body pose that a sweep passes through at `t` in [0, 1].
@@ -91,13 +92,27 @@ b2Transform Between(const b2Transform& from, const b2Transform& to, float t) {
   return b2Transform((1 - t) * from.p + t * to.p, b2Rot(a0 + t * da));
 }
 
+// The physics_message bit of an event's message.
+uint8_t MessageOf(const PhysicsEvent& e) {
+  namespace m = physics_message;
+  switch (e.kind) {
+    case PhysicsEvent::Kind::Enter: return e.trigger ? m::kTriggerEnter : m::kCollisionEnter;
+    case PhysicsEvent::Kind::Stay: return e.trigger ? m::kTriggerStay : m::kCollisionStay;
+    case PhysicsEvent::Kind::Exit: return e.trigger ? m::kTriggerExit : m::kCollisionExit;
+  }
+  return 0;
+}
+
 template <class Fn>
-void SendToComponents(GameObject* go, Fn&& send) {
+void SendToComponents(GameObject* go, uint8_t message, Fn&& send) {
   // By index: callbacks may add components (they receive the message too) or deactivate the
-  // object (the rest then get nothing).
+  // object (the rest then get nothing). Components that do not override the message are
+  // skipped, which is all of them on most objects.
+  if (!(go->physicsMessages() & message)) return;
   for (size_t i = 0; i < go->components().size(); ++i) {
     if (!go->activeInHierarchy()) return;
-    send(*go->components()[i]);
+    Component& c = *go->components()[i];
+    if (c.physicsMessages() & message) send(c);
   }
 }
 
@@ -105,8 +120,10 @@ void SendToComponents(GameObject* go, Fn&& send) {
 
 // ---------------------------------------------------------------- set-up
 
-PhysicsWorld::PhysicsWorld()
-    : world_(std::make_unique<b2World>(b2Vec2(0, kDefaultGravity))), tracker_(std::make_unique<ContactTracker>()) {
+PhysicsWorld::PhysicsWorld(World& world)
+    : owner_(world),
+      world_(std::make_unique<b2World>(b2Vec2(0, kDefaultGravity))),
+      tracker_(std::make_unique<ContactTracker>()) {
   world_->SetContactListener(tracker_.get());
   world_->SetContactFilter(tracker_.get());
   b2BodyDef groundDef;
@@ -133,7 +150,10 @@ PhysicsWorld::~PhysicsWorld() {
   world_->SetContactFilter(nullptr);
 }
 
-PhysicsWorld& PhysicsWorld::Of(World& world) { return *world.GetOrAddSystem<PhysicsWorld>(); }
+PhysicsWorld& PhysicsWorld::Of(World& world) {
+  if (PhysicsWorld* physics = world.GetSystem<PhysicsWorld>()) return *physics;
+  return *world.AddSystem<PhysicsWorld>(world);
+}
 
 PhysicsWorld& PhysicsWorld::Current() { return Of(*World::Current()); }
 
@@ -238,6 +258,7 @@ void PhysicsWorld::SyncTransformsToBodies(float dt) {
 }
 
 void PhysicsWorld::WriteBodiesToTransforms() {
+  bool wrote = false;
   for (Rigidbody2D* rb : bodies_) {
     b2Body* body = rb->body_;
     if (!body) continue;
@@ -254,8 +275,12 @@ void PhysicsWorld::WriteBodiesToTransforms() {
     if (angle != rb->writtenAngle_) t.SetRotation(glm::angleAxis(angle, glm::vec3(0, 0, 1)));
     rb->writtenPosition_ = position;
     rb->writtenAngle_ = angle;
+    wrote = true;
   }
-  // Only moves made by code from here on count as teleports.
+  // Only moves made by code from here on count as teleports. A write moves the children too,
+  // so every body takes its count again; without writes the counts are those seen when the
+  // step began.
+  if (!wrote) return;
   for (Rigidbody2D* rb : bodies_)
     if (rb->body_) rb->seenChange_ = rb->transform()->changeCount();
 }
@@ -318,7 +343,7 @@ void PhysicsWorld::SweepBody(Rigidbody2D& rb, const SweepStart& start) {
     f->GetShape()->ComputeAABB(&begin, from, 0);
     f->GetShape()->ComputeAABB(&end, to, 0);
     swept.Combine(begin, end);
-    FixtureCollector candidates;
+    FixtureCollector candidates(queryFixtures_);
     world_->QueryAABB(&candidates, swept);
     for (b2Fixture* s : candidates.found) {
       if (!s->IsSensor() || s->GetBody() == body) continue;
@@ -355,15 +380,19 @@ void PhysicsWorld::SweepBody(Rigidbody2D& rb, const SweepStart& start) {
 void PhysicsWorld::Deliver(std::vector<PhysicsEvent>& events) {
   delivering_.push_back(&events);
   for (size_t i = 0; i < events.size(); ++i) {
-    DeliverSide(events[i], true);
-    DeliverSide(events[i], false);
+    // With no component of the world overriding the message, only an open pair's enter is
+    // left with something to do: noting which sides have seen it.
+    const bool heard = owner_.physicsMessages() & MessageOf(events[i]);
+    if (!heard && (events[i].kind != PhysicsEvent::Kind::Enter || events[i].transient)) continue;
+    DeliverSide(events[i], true, heard);
+    DeliverSide(events[i], false, heard);
   }
   delivering_.pop_back();
 }
 
-void PhysicsWorld::DeliverSide(const PhysicsEvent& event, bool sideA) {
-  // Copied: a callback may destroy a collider, which clears it in the batch.
-  const PhysicsEvent e = event;
+void PhysicsWorld::DeliverSide(const PhysicsEvent& e, bool sideA, bool heard) {
+  // The event is read before the first callback: a callback may destroy a collider, which
+  // clears it in the batch.
   Collider2D* own = sideA ? e.a : e.b;
   Collider2D* other = sideA ? e.b : e.a;
   if (!own || !other) return;
@@ -377,14 +406,18 @@ void PhysicsWorld::DeliverSide(const PhysicsEvent& event, bool sideA) {
     if (!pair) return;
     if (e.kind == PhysicsEvent::Kind::Enter) (sideA ? pair->enteredA : pair->enteredB) = true;
   }
+  if (!heard) return;
+  const uint8_t message = MessageOf(e);
   GameObject* receivers[2] = {own->gameObject(), nullptr};
   if (own->rigidbody_ && own->rigidbody_->gameObject() != receivers[0]) receivers[1] = own->rigidbody_->gameObject();
+  if (!((receivers[0]->physicsMessages() | (receivers[1] ? receivers[1]->physicsMessages() : 0)) & message)) return;
+  const PhysicsEvent::Kind kind = e.kind;
 
   if (e.trigger) {
     for (GameObject* go : receivers) {
       if (!go) continue;
-      SendToComponents(go, [&](Component& c) {
-        switch (e.kind) {
+      SendToComponents(go, message, [&](Component& c) {
+        switch (kind) {
           case PhysicsEvent::Kind::Enter: c.OnTriggerEnter2D(*other); break;
           case PhysicsEvent::Kind::Stay: c.OnTriggerStay2D(*other); break;
           case PhysicsEvent::Kind::Exit: c.OnTriggerExit2D(*other); break;
@@ -396,8 +429,8 @@ void PhysicsWorld::DeliverSide(const PhysicsEvent& event, bool sideA) {
   Collision2D collision(*this, *own, *other, sideA ? e.relativeVelocity : -e.relativeVelocity);
   for (GameObject* go : receivers) {
     if (!go) continue;
-    SendToComponents(go, [&](Component& c) {
-      switch (e.kind) {
+    SendToComponents(go, message, [&](Component& c) {
+      switch (kind) {
         case PhysicsEvent::Kind::Enter: c.OnCollisionEnter2D(collision); break;
         case PhysicsEvent::Kind::Stay: c.OnCollisionStay2D(collision); break;
         case PhysicsEvent::Kind::Exit: c.OnCollisionExit2D(collision); break;
@@ -789,7 +822,7 @@ std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Tra
   ApplyPendingChanges();
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
-  FixtureCollector candidates;
+  FixtureCollector candidates(queryFixtures_);
   world_->QueryAABB(&candidates, box);
   std::vector<Collider2D*> hits;
   for (b2Fixture* f : candidates.found) {
@@ -807,7 +840,7 @@ Collider2D* PhysicsWorld::OverlapPoint(glm::vec2 point, int layerMask) {
   b2AABB box;
   box.lowerBound = ToB2(point);
   box.upperBound = ToB2(point);
-  FixtureCollector candidates;
+  FixtureCollector candidates(queryFixtures_);
   world_->QueryAABB(&candidates, box);
   std::vector<Collider2D*> hits;
   for (b2Fixture* f : candidates.found) {

@@ -16,6 +16,7 @@
 #include "engine/physics/contact_tracker.h"
 
 class b2Body;
+class b2Fixture;
 class b2Shape;
 struct b2Transform;
 class b2World;
@@ -43,7 +44,7 @@ class PhysicsWorld final : public WorldSystem {
  public:
   static constexpr float kDefaultGravity = -9.81f;
 
-  PhysicsWorld();
+  explicit PhysicsWorld(World& world);
   ~PhysicsWorld() override;
 
   // The physics of `world`, made on first use.
@@ -125,9 +126,11 @@ class PhysicsWorld final : public WorldSystem {
   void SweepBody(Rigidbody2D& body, const SweepStart& start);
 
   void Deliver(std::vector<PhysicsEvent>& events);
-  void DeliverSide(const PhysicsEvent& e, bool sideA);
+  // `heard`: some component of the world overrides the event's message.
+  void DeliverSide(const PhysicsEvent& e, bool sideA, bool heard);
   void EndContactsNow(Collider2D& collider);
 
+  World& owner_;
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactTracker> tracker_;
   b2Body* ground_ = nullptr;  // anchor for joints connected to nothing
@@ -146,6 +149,7 @@ class PhysicsWorld final : public WorldSystem {
   bool pending_ = false;
 
   std::vector<SweepStart> sweepStarts_;
+  std::vector<b2Fixture*> queryFixtures_;  // what a box query found; kept for its buffer
   std::vector<PhysicsEvent> stepEvents_;
   std::vector<std::vector<PhysicsEvent>*> delivering_;  // batches being delivered (nested)
   float stepDt_ = 0.02f;

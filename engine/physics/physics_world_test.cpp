@@ -124,6 +124,80 @@ TEST(PhysicsWorld, BallInsideConcaveCupStays) {
   }
 }
 
+// ---------------------------------------------------------------- who hears what
+
+TEST(PhysicsWorld, MessagesOfAStepComeInPairOrder) {
+  TestScene scene;
+  // Made in this order, landing in the reverse one, so the pairs begin in the reverse order.
+  for (int i = 0; i < 4; ++i) scene.Ball("B" + std::to_string(i), {-3 + 2.0f * i, 3 - 0.8f * i});
+  ContactLog* ground = TestScene::Listen(scene.Box("Ground", {0, -1}, {10, 1}));
+  constexpr int kSteps = 90;
+  scene.Steps(kSteps);
+  std::string enters, lastStays;
+  for (const auto& h : ground->heard) {
+    if (h.kind == "CollisionEnter") enters += h.other + " ";
+    if (h.kind == "CollisionStay" && h.step == kSteps) lastStays += h.other + " ";
+  }
+  EXPECT_EQ(enters, "B3 B2 B1 B0 ");
+  EXPECT_EQ(lastStays, "B0 B1 B2 B3 ") << "one step's messages go pair by pair, oldest collider first";
+}
+
+// Hears collision enters only; on the first one it puts a full log on its own object and on
+// the other one.
+class EnterHook : public Behaviour {
+  PARABOLA_COMPONENT(EnterHook, Behaviour)
+  std::vector<ContactLog*> added;
+  void OnCollisionEnter2D(Collision2D& collision) override {
+    if (!added.empty()) return;
+    added.push_back(gameObject()->AddComponent<ContactLog>());
+    added.push_back(collision.gameObject()->AddComponent<ContactLog>());
+  }
+};
+
+// Declared without PARABOLA_COMPONENT: it hears what its base does not override.
+class UndeclaredStayCounter : public EnterHook {
+ public:
+  int stays = 0;
+  void OnCollisionStay2D(Collision2D&) override { ++stays; }
+};
+
+TEST(PhysicsWorld, ComponentsAddedInACallbackHearTheRestOfTheMessages) {
+  TestScene scene;
+  // Nothing in the world hears stays, exits or triggers until the hook runs.
+  GameObject* ball = scene.Ball("Ball", {0, 0.5f});
+  auto* hook = ball->AddComponent<EnterHook>();
+  scene.Box("Ground", {0, -1}, {10, 1});
+  scene.Steps(30);
+  ASSERT_EQ(hook->added.size(), 2u);
+  ContactLog* own = hook->added[0];
+  ContactLog* ground = hook->added[1];
+  // The ball's side comes first: both new logs are in time for this enter.
+  ASSERT_FALSE(own->heard.empty());
+  ASSERT_FALSE(ground->heard.empty());
+  EXPECT_EQ(own->heard.front().kind, "CollisionEnter");
+  EXPECT_EQ(ground->heard.front().kind, "CollisionEnter");
+  EXPECT_EQ(own->heard.front().step, ground->heard.front().step);
+  const int entered = own->heard.front().step;
+  EXPECT_EQ(own->StepsOf("CollisionStay").size(), static_cast<size_t>(30 - entered));
+  EXPECT_EQ(ground->StepsOf("CollisionStay").size(), static_cast<size_t>(30 - entered));
+  // Once the ground's log is gone, only the ball hears the stays.
+  Destroy(ground);
+  scene.Steps(5);
+  EXPECT_EQ(own->StepsOf("CollisionStay").size(), static_cast<size_t>(35 - entered));
+  ball->SetActive(false);
+  EXPECT_EQ(own->Count("CollisionExit"), 0) << "an inactive object hears nothing";
+}
+
+TEST(PhysicsWorld, AComponentDeclaredWithoutTheMacroHearsItsOwnOverrides) {
+  TestScene scene;
+  auto* counter = scene.Ball("Ball", {0, 0.5f})->AddComponent<UndeclaredStayCounter>();
+  scene.Box("Ground", {0, -1}, {10, 1});
+  scene.Steps(40);
+  ASSERT_EQ(counter->added.size(), 2u);
+  EXPECT_GT(counter->stays, 0);
+  EXPECT_EQ(counter->stays, counter->added[0]->Count("CollisionStay"));
+}
+
 // ---------------------------------------------------------------- callbacks changing the world
 
 TEST(PhysicsWorld, DestroyingAnObjectInItsOwnEnterCallbackIsSafe) {
