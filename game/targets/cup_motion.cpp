@@ -45,7 +45,7 @@ void TweenTint(const std::vector<engine::Ref<engine::SpriteRenderer>>& sprites, 
 std::string SkinSprite(const std::string& current, const std::string& skinBase) {
   for (const std::string layer : {"_back", "_front"})
     if (current.ends_with(layer)) return skinBase + layer;
-  return skinBase;
+  return current;  // not a layer of the cup (a hint hand a level put on it): left as it is
 }
 
 void WearSelectedSkin(const std::vector<engine::Ref<engine::SpriteRenderer>>& sprites) {

@@ -32,7 +32,8 @@ void TweenTint(const std::vector<engine::Ref<engine::SpriteRenderer>>& sprites, 
 // Dresses a cup in the selected cup skin of the shop, when there is one: a skin is named by its
 // base ("cups/cup_paper"), and each picture keeps its layer ("_back" or "_front").
 void WearSelectedSkin(const std::vector<engine::Ref<engine::SpriteRenderer>>& sprites);
-// The picture `current` becomes in the skin `skinBase`.
+// The picture `current` becomes in the skin `skinBase`; a picture that is not a cup layer
+// (a hint a level placed on the cup) stays as it is.
 std::string SkinSprite(const std::string& current, const std::string& skinBase);
 
 // Kinematic and weightless (while it grows), or dynamic under gravity (in play).

@@ -222,7 +222,11 @@ TEST_F(CupTriggerTest, ACountingCupWearsTheSelectedSkinAndADecoyKeepsItsOwn) {
   scene.StartCupRound(3);
   TestCup counting = scene.MakeCup({-2, 0});
   TestCup decoy = scene.MakeCup({2, 0}, "FakeCup");
+  engine::GameObject* hint = scene.world.CreateObject("Hint", counting.cup->transform());
+  auto* hand = hint->AddComponent<engine::SpriteRenderer>();
+  hand->sprite = "ui/hand";
   scene.Run(0.1f);
+  EXPECT_EQ(hand->sprite, "ui/hand");
   auto layers = [](const TestCup& c) {
     return c.cup->transform()->GetChild(1)->gameObject()->GetComponent<engine::SpriteRenderer>()->sprite + " " +
            c.cup->transform()->GetChild(2)->gameObject()->GetComponent<engine::SpriteRenderer>()->sprite;
