@@ -14,6 +14,7 @@
 #include "game/replay/replay_player.h"
 #include "game/progress/pref_info1.h"
 #include "game/replay/session.h"
+#include "game/round/level_generator.h"
 
 namespace app {
 
@@ -26,7 +27,7 @@ constexpr int kDefaultHeadlessFrames = 120;
 std::string NextLevelToPlay() {
   const game::PrefInfo1* progress = game::PrefInfo1::Instance;
   const int next = (progress ? progress->GetCurrentLevel() : 0) + 1;
-  const std::string name = "Normal/Level " + std::to_string(next);
+  const std::string name = game::LevelGenerator::TemplatePath(game::GameModeNew::Normal, next);
   return std::filesystem::exists(engine::ContentDir() / "levels" / (name + ".json")) ? name : "Normal/Level 1";
 }
 

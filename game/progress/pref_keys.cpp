@@ -7,14 +7,6 @@ namespace {
 
 std::string Numbered(const char* prefix, int n) { return prefix + std::to_string(n); }
 
-// At least three digits, as analytics names write levels and chapters: 7 -> "007".
-std::string ThreeDigits(int n) {
-  const std::string digits = std::to_string(n);
-  if (n <= 9) return "00" + digits;
-  if (n <= 99) return "0" + digits;
-  return digits;
-}
-
 }  // namespace
 
 std::string PrefKeys::StarLevel(int level) { return Numbered("StarLevel", level); }
@@ -27,6 +19,13 @@ std::string PrefKeys::AutoUnlockPremiumChapter(int chapter) { return Numbered("A
 std::string PrefKeys::Skin(int id) { return Numbered("Skin", id); }
 std::string PrefKeys::SkinCup(int id) { return Numbered("SkinCup", id); }
 std::string PrefKeys::RateIn(int level) { return Numbered("Rate_In_", level); }
+std::string PrefKeys::ThreeDigits(int n) {
+  const std::string digits = std::to_string(n);
+  if (n <= 9) return "00" + digits;
+  if (n <= 99) return "0" + digits;
+  return digits;
+}
+
 std::string PrefKeys::InternetChapter(int chapter) { return "InternetChapter" + ThreeDigits(chapter); }
 
 }  // namespace game

@@ -83,7 +83,9 @@ struct PrefKeys {
   static constexpr const char* kCountGameToShowAds = "CountGameToShowAds";  // int
   static constexpr const char* kCountSession = "CountSession";              // int
   // text, "_internet" or "_no_internet"; the chapter in three digits ("001")
-  static std::string InternetChapter(int chapter);
+  static std::string InternetChapter(int chapter);  // the chapter in three digits, "InternetChapter006"
+  // At least three digits, as analytics names and these keys write levels and chapters: 7 -> "007".
+  static std::string ThreeDigits(int n);
   static constexpr const char* kDefaultInternetChapter = "_internet";
 };
 

@@ -476,7 +476,7 @@ void GameController::PrePareNextLevel(const LevelData& levelData) {
   int index = levelData.level - 1;
   LevelGenerator* generator = levelHolder;
   if (gameMode == GameMode::Challenge) {
-    const auto& counts = generator ? generator->totalLevelChallengeMode : std::array<int, 3>{27, 20, 1};
+    const auto& counts = generator ? generator->totalLevelChallengeMode : LevelGenerator::kDefaultChallengeLevels;
     switch (challengeMode) {
       case ChallengeMode::HardestPuzzle:
         list = GameModeNew::Endless;

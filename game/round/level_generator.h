@@ -33,7 +33,9 @@ class LevelGenerator : public engine::Behaviour, public IOnLevelFinished {
 
   engine::Ref<LevelMap> selectedLevelMap;
   IOnLevelFinished* listenner = nullptr;
-  std::array<int, 3> totalLevelChallengeMode{27, 20, 1};  // by ChallengeMode
+  // Playable levels of the time-limit, bottle and hardest-puzzle challenges, by ChallengeMode.
+  static constexpr std::array<int, 3> kDefaultChallengeLevels{27, 20, 1};
+  std::array<int, 3> totalLevelChallengeMode = kDefaultChallengeLevels;
   bool isGetLevel = false;
   bool isInit = false;
 

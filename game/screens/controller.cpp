@@ -18,12 +18,7 @@ namespace game {
 
 PARABOLA_REGISTER_COMPONENT(Controller);
 
-std::string Controller::convertLv(int level) {
-  const std::string digits = std::to_string(level);
-  if (level <= 9) return "00" + digits;
-  if (level <= 99) return "0" + digits;
-  return digits;
-}
+std::string Controller::convertLv(int level) { return PrefKeys::ThreeDigits(level); }
 
 void Controller::Visit(engine::FieldVisitor& v) {
   Base::Visit(v);
@@ -118,7 +113,7 @@ void Controller::LogPremiumChapterOpen(int level) {
   if (level % 12 != 1 || level <= engine::PlayerPrefs::GetInt(PrefKeys::kCurrentLevel, 0) || chapter < premiumStart)
     return;
   const std::string internet =
-      engine::PlayerPrefs::GetString("InternetChapter" + convertLv(chapter - 1), "_internet");
+      engine::PlayerPrefs::GetString(PrefKeys::InternetChapter(chapter - 1), PrefKeys::kDefaultInternetChapter);
   ads->LogEvent("premium_chap_" + convertLv(chapter) + "_open" + internet);
 }
 
