@@ -16,7 +16,7 @@
 #include "engine/physics/hinge_joint2d.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/point_effector2d.h"
-#include "engine/physics/polygon_geometry.h"
+#include "engine/geometry/polygon_geometry.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/surface_effector2d.h"
 

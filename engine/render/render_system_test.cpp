@@ -54,16 +54,16 @@ class RenderFixture : public ::testing::Test {
 };
 
 TEST_F(RenderFixture, SpriteIsPlacedByCameraAtOneHundredPixelsPerUnit) {
-  AddSprite("a", {1, 2, 0});  // the null device reads every SVG as 100 × 100: one unit square
+  AddSprite("a", {1, 2, 0});  // square.svg declares 100 × 50: one unit by half a unit
   const auto draws = Frame();
   ASSERT_EQ(draws.size(), 1u);
   const auto& v = draws[0].vertices;
   ASSERT_EQ(v.size(), 4u);
-  // Bottom-left corner: x = 540 + (1 - 0.5) * 100, y = 960 - (2 - 0.5) * 100 (y down).
+  // Bottom-left corner: x = 540 + (1 - 0.5) * 100, y = 960 - (2 - 0.25) * 100 (y down).
   EXPECT_FLOAT_EQ(v[0].position.x, 590);
-  EXPECT_FLOAT_EQ(v[0].position.y, 810);
+  EXPECT_FLOAT_EQ(v[0].position.y, 785);
   EXPECT_FLOAT_EQ(v[2].position.x, 690);
-  EXPECT_FLOAT_EQ(v[2].position.y, 710);
+  EXPECT_FLOAT_EQ(v[2].position.y, 735);
   EXPECT_EQ(v[0].uv, glm::vec2(0, 1));  // the picture's bottom-left
 }
 
@@ -136,7 +136,7 @@ TEST_F(RenderFixture, ScrolledMaterialOffsetWrapsIntoTwoPieces) {
     const glm::vec2 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
     area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
   }
-  EXPECT_NEAR(area, 100 * 100, 1e-2);
+  EXPECT_NEAR(area, 100 * 50, 1e-2);
   EXPECT_FLOAT_EQ(minU, 0);
   EXPECT_FLOAT_EQ(maxU, 1);
   // The cut sits three quarters of the way across the 100-pixel quad.
