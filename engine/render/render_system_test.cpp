@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/common.hpp>
+
 #include "engine/backends/null/null_render_device.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -142,6 +144,37 @@ TEST_F(RenderFixture, ScrolledMaterialOffsetWrapsIntoTwoPieces) {
   // The cut sits three quarters of the way across the 100-pixel quad.
   const bool hasCut = std::any_of(v.begin(), v.end(), [](const Vertex& x) { return std::abs(x.position.x - 565) < 1e-3; });
   EXPECT_TRUE(hasCut);
+}
+
+TEST_F(RenderFixture, AnUprightTiledSpriteIsCutIntoWholePixelRectanglesThatMeet) {
+  SpriteRenderer* r = AddSprite("floor", {0.0137f, 0.2f, 0});
+  r->drawMode = SpriteDrawMode::Tiled;
+  r->size = {2.5f, 1};  // 2.5 × 2 repeats of the 1 × 0.5 picture
+  r->material().mainTextureOffset = {0.1f, 0};
+  const auto draws = Frame();
+  ASSERT_EQ(draws.size(), 1u);
+  const auto& v = draws[0].vertices;
+  ASSERT_EQ(v.size() % 4, 0u);
+  float area = 0;
+  glm::vec2 lo = v[0].position, hi = v[0].position;
+  for (size_t piece = 0; piece < v.size(); piece += 4) {
+    std::vector<float> xs, ys;
+    for (size_t k = piece; k < piece + 4; ++k) {
+      const glm::vec2 p = v[k].position;
+      EXPECT_EQ(p, glm::round(p)) << "piece " << piece / 4;
+      if (std::find(xs.begin(), xs.end(), p.x) == xs.end()) xs.push_back(p.x);
+      if (std::find(ys.begin(), ys.end(), p.y) == ys.end()) ys.push_back(p.y);
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    ASSERT_EQ(xs.size(), 2u) << "piece " << piece / 4;
+    ASSERT_EQ(ys.size(), 2u) << "piece " << piece / 4;
+    area += std::abs((xs[1] - xs[0]) * (ys[1] - ys[0]));
+  }
+  // 250 × 100 pixels, covered once: no seams, no overlaps.
+  EXPECT_EQ(hi - lo, glm::vec2(250, 100));
+  EXPECT_EQ(area, 250 * 100);
+  EXPECT_EQ(v.size() / 4, 3u * 2u);  // u from 0.1 to 2.6: three columns, two rows
 }
 
 TEST_F(RenderFixture, SharedMaterialIsSharedAndOwnCopyIsNot) {
