@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/collider2d.h"
-#include "engine/physics/physics_layers.h"
+#include "engine/core/physics_layers.h"
 #include "engine/physics/surface_effector2d.h"
 
 namespace engine {

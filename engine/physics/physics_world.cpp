@@ -14,7 +14,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/hinge_joint2d.h"
-#include "engine/physics/physics_layers.h"
+#include "engine/core/physics_layers.h"
 #include "engine/physics/point_effector2d.h"
 #include "engine/physics/polygon_geometry.h"
 #include "engine/physics/rigidbody2d.h"
