@@ -7,7 +7,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/fixture_collector.h"
-#include "engine/physics/physics_layers.h"
+#include "engine/core/physics_layers.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/rigidbody2d.h"
 
