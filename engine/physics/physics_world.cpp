@@ -818,21 +818,22 @@ void PhysicsWorld::TryCreateJoint(HingeJoint2D& joint) {
 
 // ---------------------------------------------------------------- queries
 
-std::vector<Collider2D*> PhysicsWorld::Overlap(const b2Shape& shape, const b2Transform& xf, int layerMask, bool solidOnly) {
+const std::vector<Collider2D*>& PhysicsWorld::Overlap(const b2Shape& shape, const b2Transform& xf, int layerMask,
+                                                     bool solidOnly) {
   ApplyPendingChanges();
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
   FixtureCollector candidates(queryFixtures_);
   world_->QueryAABB(&candidates, box);
-  std::vector<Collider2D*> hits;
+  overlapHits_.clear();
   for (b2Fixture* f : candidates.found) {
     Collider2D* c = ContactTracker::ColliderOf(f);
     if (!InMask(layerMask, c->gameObject()->layer())) continue;
     if (f->IsSensor() && (solidOnly || !queriesHitTriggers_)) continue;
-    if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) hits.push_back(c);
+    if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) overlapHits_.push_back(c);
   }
-  SortByCreation(hits);
-  return hits;
+  SortByCreation(overlapHits_);
+  return overlapHits_;
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(glm::vec2 point, int layerMask) {
@@ -857,6 +858,16 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float 
   b2CircleShape circle;
   circle.m_radius = radius;
   return Overlap(circle, b2Transform(ToB2(center), b2Rot(0)), layerMask, false);
+}
+
+int PhysicsWorld::OverlapCircleNonAlloc(glm::vec2 center, float radius, std::span<Collider2D*> results, int layerMask) {
+  if (!(radius >= 0)) return 0;
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  const std::vector<Collider2D*>& hits = Overlap(circle, b2Transform(ToB2(center), b2Rot(0)), layerMask, false);
+  const size_t n = std::min(results.size(), hits.size());
+  std::copy_n(hits.begin(), n, results.begin());
+  return static_cast<int>(n);
 }
 
 Collider2D* PhysicsWorld::OverlapCircle(glm::vec2 center, float radius, int layerMask) {

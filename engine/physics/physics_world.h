@@ -7,6 +7,7 @@
 // create, move, deactivate or destroy anything.
 #include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -66,6 +67,9 @@ class PhysicsWorld final : public WorldSystem {
   Collider2D* OverlapPoint(glm::vec2 point, int layerMask = -1);
   Collider2D* OverlapCircle(glm::vec2 center, float radius, int layerMask = -1);
   std::vector<Collider2D*> OverlapCircleAll(glm::vec2 center, float radius, int layerMask = -1);
+  // Fills at most results.size() of the colliders in the circle, allocating nothing; returns
+  // how many were written.
+  int OverlapCircleNonAlloc(glm::vec2 center, float radius, std::span<Collider2D*> results, int layerMask = -1);
   Collider2D* OverlapBox(glm::vec2 center, glm::vec2 size, float angleDegrees, int layerMask = -1);
   std::vector<Collider2D*> OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angleDegrees, int layerMask = -1);
   // The nearest collider along the ray (shapes around the origin are not hit).
@@ -104,7 +108,8 @@ class PhysicsWorld final : public WorldSystem {
     float angle;
   };
 
-  std::vector<Collider2D*> Overlap(const b2Shape& shape, const b2Transform& xf, int layerMask, bool solidOnly);
+  // The colliders overlapping the shape, in a buffer reused by the next query.
+  const std::vector<Collider2D*>& Overlap(const b2Shape& shape, const b2Transform& xf, int layerMask, bool solidOnly);
 
   void CreateBody(Rigidbody2D& body);
   void DestroyBody(b2Body* body);
@@ -150,6 +155,7 @@ class PhysicsWorld final : public WorldSystem {
 
   std::vector<SweepStart> sweepStarts_;
   std::vector<b2Fixture*> queryFixtures_;  // what a box query found; kept for its buffer
+  std::vector<Collider2D*> overlapHits_;   // what an overlap query found; kept for its buffer
   std::vector<PhysicsEvent> stepEvents_;
   std::vector<std::vector<PhysicsEvent>*> delivering_;  // batches being delivered (nested)
   float stepDt_ = 0.02f;
