@@ -464,10 +464,13 @@ void World::CompactUpdateList() {
 // tween adds the tween manager), so each pass walks the systems as they were when it began.
 template <class F>
 void World::ForEachSystem(F&& f) {
-  std::vector<WorldSystem*> running;
-  running.reserve(systems_.size());
+  // A snapshot, so that a system added during the pass neither runs in it nor invalidates it. A
+  // pass inside a pass takes the storage empty and makes its own.
+  std::vector<WorldSystem*> running = std::move(systemsPass_);
+  running.clear();
   for (auto& s : systems_) running.push_back(s.get());
   for (WorldSystem* s : running) f(*s);
+  systemsPass_ = std::move(running);
 }
 
 void World::AddSystemInstance(std::unique_ptr<WorldSystem> system) {

@@ -130,6 +130,8 @@ class World {
   std::vector<std::pair<Object*, Lifetime*>> destroyQueue_;  // the lifetime outlives a target freed meanwhile
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
+  // The storage of ForEachSystem's snapshot, kept between passes so a frame allocates nothing.
+  std::vector<WorldSystem*> systemsPass_;
   template <class F>
   void ForEachSystem(F&& f);
   TimeState time_;
