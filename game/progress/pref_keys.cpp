@@ -1,6 +1,6 @@
 #include "game/progress/pref_keys.h"
 
-#include "game/round/modes.h"
+#include "game/shared/modes.h"
 
 namespace game {
 namespace {

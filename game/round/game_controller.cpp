@@ -10,9 +10,9 @@
 #include "game/progress/pref_info.h"
 #include "game/progress/pref_info1.h"
 #include "game/progress/pref_keys.h"
+#include "game/round/round_host.h"
 #include "game/round/tav_ball_controller.h"
 #include "game/services/ads_service.h"
-#include "game/screens/controller.h"
 
 namespace game {
 
@@ -351,8 +351,8 @@ int GameController::GetStar() {
 void GameController::WinGame() {
   GameState = GAMESTATE::EndGame;
   canClickPause = false;
-  Controller* app = Controller::Instance;
-  if (app && app->gameOverPanel && app->gameOverPanel->activeInHierarchy()) return;
+  RoundHost* app = RoundHost::Instance;
+  if (app && app->IsGameOverScreenOpen()) return;
   if (gameMode == GameMode::Challenge) {
     StopCoroutine("StartTimer");
     ResetGame();
@@ -365,7 +365,7 @@ void GameController::WinGame() {
     StartCoroutine(WinSequence());
     const int premiumStart = engine::PlayerPrefs::GetInt(PrefKeys::kChapterPremiumStart, PrefKeys::kDefaultChapterPremiumStart);
     if (currentLevel % 12 == 0 && currentLevel / 12 >= premiumStart)
-      LogEvent("premium_chap_" + Controller::convertLv(currentLevel / 12) + "_end");
+      LogEvent("premium_chap_" + PrefKeys::ThreeDigits(currentLevel / 12) + "_end");
   }
   PrefInfo::SetTotalUnlockedLevel(currentLevel, gameMode);
 }
@@ -383,7 +383,7 @@ engine::Routine GameController::WinSequence() {
     }
   }
   co_await engine::Wait(0.5);
-  if (Controller* app = Controller::Instance) app->HideBackgroundAnimation();
+  if (RoundHost* app = RoundHost::Instance) app->HideBackgroundAnimation();
   if (star > 2) DisplayWinGame();
 }
 
@@ -405,10 +405,7 @@ void GameController::DisplayWinGame() {
   }
   if (gameMode == GameMode::Event) return;
   ActiveWingameMode();
-  Controller* app = Controller::Instance;
-  if (!app) return;
-  SetActiveIfPresent(app->winGamePanel, true);
-  app->ShowTopBar();
+  if (RoundHost* app = RoundHost::Instance) app->OpenWinScreen();
 }
 
 void GameController::ActiveWingameMode() {
@@ -426,10 +423,8 @@ void GameController::GameOver() {
   canClickPause = false;
   ShowInterstitial();
   isInGame = false;
-  Controller* app = Controller::Instance;
-  if (!app) return;
-  if (app->winGamePanel && app->winGamePanel->activeInHierarchy()) return;
-  SetActiveIfPresent(app->gameOverPanel, true);
+  RoundHost* app = RoundHost::Instance;
+  if (app && !app->IsWinScreenOpen()) app->OpenGameOverScreen();
 }
 
 void GameController::ResetGame() {
@@ -444,7 +439,7 @@ void GameController::ResetGame() {
   currentBall = 0;
   timeNextBall = timeCheck = engine::Time::time();
   timeTut = engine::Time::time() + timeDelayTut;
-  if (Controller* app = Controller::Instance) app->HideBackgroundAnimation();
+  if (RoundHost* app = RoundHost::Instance) app->HideBackgroundAnimation();
 }
 
 void GameController::StopCorou() { StopAllCoroutines(); }
@@ -456,7 +451,7 @@ void GameController::ClearLevel() {
   timeNextBall = timeCheck = engine::Time::time();
   currentBall = 0;
   CleanPool();
-  if (Controller* app = Controller::Instance) app->ShowTopBar();
+  if (RoundHost* app = RoundHost::Instance) app->ShowTopBar();
   if (LevelMap* map = levelMap) map->HideLevel();
 }
 
@@ -498,14 +493,14 @@ void GameController::PrePareNextLevel(const LevelData& levelData) {
     numberOfBall = map->numberOfBall;
     numberOfGlass = map->numberOfGlass;
   }
-  if (Controller* app = Controller::Instance) app->ActiveGame(levelData);
+  if (RoundHost* app = RoundHost::Instance) app->ActiveGame(levelData);
   canPress = true;
   isClicked = false;
   timeTut = engine::Time::time() + timeDelayTut;
 }
 
 void GameController::MaxLevel() {
-  if (Controller* app = Controller::Instance) app->ShowTopBar();
+  if (RoundHost* app = RoundHost::Instance) app->ShowTopBar();
 }
 
 const char* GameController::NextChallengeLevelKey(ChallengeMode mode) {
@@ -531,7 +526,7 @@ engine::Routine GameController::RetryRoutine() {
 }
 
 void GameController::PrepareGame(const LevelData& levelData) {
-  if (Controller* app = Controller::Instance) app->PrepareGame(levelData);
+  if (RoundHost* app = RoundHost::Instance) app->PrepareGame(levelData);
 }
 
 void GameController::OnBack() {

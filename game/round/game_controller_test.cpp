@@ -65,14 +65,11 @@ TEST(GameControllerTest, TheLastBallLosesFourSecondsLaterUnlessTheCupIsScored) {
 
 TEST(GameControllerTest, ALateCupChangesNothingOnceTheGameOverPanelIsOpen) {
   RoundScene scene;
-  engine::GameObject* gameOver = scene.world.CreateObject("GameOverPanel");
-  gameOver->SetActive(false);
-  scene.app->gameOverPanel = gameOver;
   scene.StartRound(MakeTemplate(scene.world, MODE::MODE1, 1));
   scene.Run(0.3f);
   ThrowCurrentBall(scene);
   scene.Run(4.5f);
-  ASSERT_TRUE(gameOver->activeSelf());
+  ASSERT_TRUE(scene.app->gameOverScreenOpen);
   const int starBefore = scene.round->star;
   scene.round->GameState = GAMESTATE::Playing;  // even a cup arriving while still "playing"
   scene.round->SetCurrentCupSuccess(1);
@@ -115,12 +112,6 @@ TEST(GameControllerTest, NoBallComesAfterTheLast) {
   EXPECT_EQ(scene.round->currentBall, 2);
   EXPECT_EQ(scene.round->currentBallObj.get(), map->listBall[1].get());
   EXPECT_FALSE(map->listBall[2]->activeInHierarchy());
-}
-
-TEST(GameControllerTest, ConvertLvPadsToThreeDigits) {
-  EXPECT_EQ(Controller::convertLv(7), "007");
-  EXPECT_EQ(Controller::convertLv(45), "045");
-  EXPECT_EQ(Controller::convertLv(120), "120");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "engine/core/world.h"
 #include "game/round/game_controller.h"
 #include "game/round/i_on_level_finished.h"
-#include "game/screens/controller.h"
 
 namespace game {
 
@@ -145,7 +144,7 @@ void LevelMap::Active() {
 
 engine::Routine LevelMap::StartFreeze() {
   engine::Time::SetTimeScale(0);
-  co_await engine::WaitRealtime(Controller::LEVEL_WAIT_TIME);
+  co_await engine::WaitRealtime(kStartFreezeSeconds);
   engine::Time::SetTimeScale(1);
 }
 

@@ -21,6 +21,8 @@ class LevelMap : public engine::Behaviour {
   PARABOLA_COMPONENT(LevelMap, engine::Behaviour)
  public:
   static constexpr int kBallSlots = 5;
+  // Seconds of real time that a level stays frozen when it starts.
+  static constexpr float kStartFreezeSeconds = 0.2f;
 
   void Visit(engine::FieldVisitor& v) override;
 

@@ -3,7 +3,7 @@
 // made is the instance; any later one removes its own object.
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "game/round/modes.h"
+#include "game/shared/modes.h"
 
 namespace game {
 

@@ -11,10 +11,20 @@ namespace game {
 namespace {
 
 using testing::MakeTemplate;
-using testing::RoundScene;
+
+// A round scene run by the real application controller.
+struct AppScene : testing::BasicRoundScene<Controller> {
+  AppScene() { app->gameController = round; }
+};
+
+TEST(ControllerTest, ConvertLvPadsToThreeDigits) {
+  EXPECT_EQ(Controller::convertLv(7), "007");
+  EXPECT_EQ(Controller::convertLv(45), "045");
+  EXPECT_EQ(Controller::convertLv(120), "120");
+}
 
 // A round scene whose controller has the seven background animations, all hidden.
-struct BackgroundScene : RoundScene {
+struct BackgroundScene : AppScene {
   BackgroundScene() {
     for (int i = 0; i < 7; ++i) {
       engine::GameObject* go = world.CreateObject("Pet " + std::to_string(i));
@@ -65,7 +75,7 @@ TEST(ControllerTest, TheSameAnimationNeverComesTwiceInARowAndHidesWithTheRound) 
 }
 
 // The last level of chapter 1 finished, with the top bar and the HUD in the scene.
-struct ChapterEndScene : RoundScene {
+struct ChapterEndScene : AppScene {
   GameUI* hud = AddHud();
   PrefInfo1* store = nullptr;
   engine::GameObject* topUI = world.CreateObject("TopUI");
@@ -78,6 +88,7 @@ struct ChapterEndScene : RoundScene {
     world.CreateObject("HomeBar", topUI->transform());
     topUI->SetActive(false);
     app->topUI = topUI;
+    app->gameUI = hud;
     map = StartRound(MakeTemplate(world, MODE::MODE1, 1), 12);
   }
 };
