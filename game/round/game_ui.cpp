@@ -192,10 +192,6 @@ void GameUI::Active() { gameObject()->SetActive(true); }
 
 void GameUI::Deactive() { gameObject()->SetActive(false); }
 
-void GameUI::Clean() {
-  if (GameController* round = GameController::Instance) round->canDrop = true;
-}
-
 // ---- skipping the level ----
 
 void GameUI::SkipLevelIngame() {
