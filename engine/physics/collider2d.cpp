@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/contact_tracker.h"
-#include "engine/physics/physics_layers.h"
+#include "engine/core/physics_layers.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/rigidbody2d.h"
 

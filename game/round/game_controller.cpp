@@ -393,6 +393,11 @@ engine::Routine GameController::WinSequence() {
 engine::Routine GameController::StickmanRoutine() {
   co_await engine::Wait(levelMap && levelMap->gamemode == MODE::MODE3 ? 0.4 : 0.0);
   if (SoundManager* sounds = SoundManager::Instance) sounds->StopSFX();
+  if (!levelMap) co_return;
+  if (StickAnimController* stickman = levelMap->stickAnim)
+    stickman->Active();
+  else if (StickAnimController2* scene = levelMap->stickAnim2)
+    scene->Active();
 }
 
 void GameController::DisplayWinGame() {

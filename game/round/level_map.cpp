@@ -12,7 +12,7 @@ namespace game {
 PARABOLA_REGISTER_COMPONENT(LevelMap);
 
 namespace {
-engine::GameObject* ChildObject(engine::GameObject* parent, int index) {
+engine::GameObject* ChildObject(const engine::GameObject* parent, int index) {
   if (!parent) return nullptr;
   engine::Transform* child = parent->transform()->GetChild(index);
   return child ? child->gameObject() : nullptr;
@@ -55,6 +55,8 @@ void LevelMap::Visit(engine::FieldVisitor& v) {
   v.Field("isAttached", isAttached);
   v.Field("totalEarnedStar", totalEarnedStar);
   v.Field("stickMan", stickMan);
+  v.Field("stickAnim", stickAnim);
+  v.Field("stickAnim2", stickAnim2);
   v.Field("levelSub", levelSub);
   v.Field("waterColor", waterColor);
   v.Field("posX", posX);
@@ -121,6 +123,8 @@ void LevelMap::Attach() {
   }
   content = CopyUnderRoot(tempMap);
   stickMan = ChildObject(ChildObject(content, 3), 0);
+  stickAnim = stickMan ? stickMan->GetComponent<StickAnimController>() : nullptr;
+  stickAnim2 = stickMan ? stickMan->GetComponent<StickAnimController2>() : nullptr;
   content->SetName("map" + std::to_string(t));
   dynamicContent = ChildObject(content, 0);
   if (dynamicContent) dynamicContent->SetActive(true);
@@ -135,6 +139,12 @@ void LevelMap::Attach() {
     ballPosition = NamedChild(content, "BallPosition");
     checkPoint = NamedChild(content, "CheckPoint");
   }
+}
+
+bool LevelMap::HasStickman() const {
+  if (stickMan) return true;
+  const engine::GameObject* map = tempMap ? tempMap.get() : ChildObject(gameObject(), 0);
+  return ChildObject(ChildObject(map, 3), 0) != nullptr;
 }
 
 void LevelMap::Active() {

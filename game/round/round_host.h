@@ -2,7 +2,7 @@
 // What the round needs of the application around it. The application controller implements it
 // and registers itself when its object is created; the round never sees the screens directly.
 #include "engine/core/behaviour.h"
-#include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 #include "game/round/level_data.h"
 #include "game/shared/modes.h"
 
@@ -10,7 +10,7 @@ namespace game {
 
 class RoundHost : public engine::Behaviour {
  public:
-  static inline engine::Ref<RoundHost> Instance;
+  static inline engine::WorldRef<RoundHost> Instance;
 
   void Awake() override { Instance = this; }
 

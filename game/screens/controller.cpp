@@ -78,7 +78,7 @@ void Controller::ActiveGame(const LevelData& levelData) {
 void Controller::MaybeShowBackgroundAnimationFor(int starts) {
   const GameController* round = gameController;
   const LevelMap* map = round ? round->levelMap.get() : nullptr;
-  if (!map || map->stickMan || map->gamemode == MODE::MODE3 || starts % 10 != 0) return;
+  if (!map || map->HasStickman() || map->gamemode == MODE::MODE3 || starts % 10 != 0) return;
   if (listSke.empty()) return;
   haveAnimBg = true;
   currentAnim = PickBackgroundAnimation();

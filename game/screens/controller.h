@@ -7,6 +7,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 #include "game/round/game_controller.h"
 #include "game/round/game_ui.h"
 #include "game/round/level_data.h"
@@ -19,7 +20,7 @@ namespace game {
 class Controller : public RoundHost {
   PARABOLA_COMPONENT(Controller, RoundHost)
  public:
-  static inline engine::Ref<Controller> Instance;
+  static inline engine::WorldRef<Controller> Instance;
   static constexpr const std::array<int, 9>& totalLevelList = level_counts::kTotalLevelList;
   static constexpr float LEVEL_WAIT_TIME = LevelMap::kStartFreezeSeconds;
   static constexpr int TOTAL_MODE = level_counts::kListCount;
