@@ -77,15 +77,26 @@ struct BackgroundScene : AppScene {
 };
 
 TEST(ControllerTest, EveryTenthStartShowsABackgroundAnimationOnlyWhereItFits) {
+  // A level is only created (not yet set up) when the start is counted, so its stickman may be
+  // in the template alone.
+  enum class Stickman { None, InCopy, InTemplateOnly };
   struct Case {
     MODE mode;
-    bool stickman;
+    Stickman stickman;
     bool shown;
   };
-  for (const Case c : {Case{MODE::MODE1, false, true}, Case{MODE::MODE3, false, false}, Case{MODE::MODE2, true, false}}) {
+  for (const Case c : {Case{MODE::MODE1, Stickman::None, true}, Case{MODE::MODE3, Stickman::None, false},
+                       Case{MODE::MODE2, Stickman::InCopy, false}, Case{MODE::MODE1, Stickman::InTemplateOnly, false}}) {
     BackgroundScene scene;
-    LevelMap* map = scene.StartRound(MakeTemplate(scene.world, c.mode, 3));
-    if (c.stickman) map->stickMan = scene.world.CreateObject("Stickman");
+    engine::GameObject* levelTemplate = MakeTemplate(scene.world, c.mode, 3);
+    LevelMap* map = levelTemplate->GetComponent<LevelMap>();
+    if (c.stickman == Stickman::InTemplateOnly) {
+      scene.world.CreateObject("Stickman", levelTemplate->transform()->GetChild(0)->GetChild(3));
+      scene.round->levelMap = map;
+    } else {
+      scene.StartRound(levelTemplate);
+    }
+    if (c.stickman == Stickman::InCopy) map->stickMan = scene.world.CreateObject("Stickman");
     for (int start = 1; start <= 9; ++start) scene.app->MaybeShowBackgroundAnimationFor(start);
     EXPECT_EQ(scene.Shown(), 0);
     scene.app->MaybeShowBackgroundAnimationFor(10);
