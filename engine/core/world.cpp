@@ -396,6 +396,16 @@ void World::CompactUpdateList() {
 
 // ---------------------------------------------------------------- the frame
 
+// A system can be added while the systems run (a contact message that starts the world's first
+// tween adds the tween manager), so each pass walks the systems as they were when it began.
+template <class F>
+void World::ForEachSystem(F&& f) {
+  std::vector<WorldSystem*> running;
+  running.reserve(systems_.size());
+  for (auto& s : systems_) running.push_back(s.get());
+  for (WorldSystem* s : running) f(*s);
+}
+
 void World::AddSystemInstance(std::unique_ptr<WorldSystem> system) {
   systems_.push_back(std::move(system));
   std::stable_sort(systems_.begin(), systems_.end(),
@@ -441,7 +451,7 @@ void World::FixedSteps(float scaledDelta) {
     time_.fixedTime += step;
     time_.inFixedStep = true;
     ForEachLiveBehaviour([](Component* c) { c->FixedUpdate(); });
-    for (auto& s : systems_) s->FixedStep(step);
+    ForEachSystem([step](WorldSystem& s) { s.FixedStep(step); });
     time_.inFixedStep = false;
     routines_.ResumeAfterFixedStep();
     RunPendingStarts();
@@ -458,7 +468,7 @@ void World::Frame(float deltaSeconds) {
   const float scaledDelta = std::min(deltaSeconds * time_.timeScale, time_.maximumDeltaTime);
   routines_.SetClock(time_.time, time_.unscaledTime, time_.frameCount);
 
-  for (auto& s : systems_) s->BeginFrame();
+  ForEachSystem([](WorldSystem& s) { s.BeginFrame(); });
   RunPendingStarts();
   FixedSteps(scaledDelta);
 
@@ -470,9 +480,9 @@ void World::Frame(float deltaSeconds) {
   routines_.RunInvokes();
   routines_.ResumeAfterUpdate();
   RunDelayedDestroys();
-  for (auto& s : systems_) s->AfterUpdate(scaledDelta);
+  ForEachSystem([scaledDelta](WorldSystem& s) { s.AfterUpdate(scaledDelta); });
   ForEachLiveBehaviour([](Component* c) { c->LateUpdate(); });
-  for (auto& s : systems_) s->Render();
+  ForEachSystem([](WorldSystem& s) { s.Render(); });
   routines_.ResumeEndOfFrame();
   FlushDestroyQueue();
 }
