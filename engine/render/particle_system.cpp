@@ -10,6 +10,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/core/world_local.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/particle_pusher.h"
 #include "engine/render/render_context.h"
@@ -20,10 +21,11 @@ namespace engine {
 namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kDegrees = 3.14159265358979f / 180.f;
-ParticlePusher* g_pusher = nullptr;
+// Each world pushes its own bodies.
+WorldLocal<ParticlePusher*> g_pusher;
 }  // namespace
 
-void ParticleSystem::SetPusher(ParticlePusher* pusher) { g_pusher = pusher; }
+void ParticleSystem::SetPusher(ParticlePusher* pusher) { *g_pusher = pusher; }
 
 void ParticleSystem::Visit(FieldVisitor& v) {
   Base::Visit(v);
@@ -71,6 +73,16 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop() { playing_ = false; }
 
+int ParticleSystem::GetParticles(std::span<Particle> out) const {
+  const size_t n = std::min(out.size(), particles_.size());
+  std::copy_n(particles_.begin(), n, out.begin());
+  return static_cast<int>(n);
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> in) {
+  std::copy_n(in.begin(), std::min(in.size(), particles_.size()), particles_.begin());
+}
+
 void ParticleSystem::Clear() { particles_.clear(); }
 
 float ParticleSystem::Random01() {
@@ -93,7 +105,7 @@ void ParticleSystem::Spawn() {
   const float spread = shapeRadius * std::sqrt(Random01());
   const glm::vec2 origin = glm::vec2(t->position()) + direction * spread;
   particles_.push_back({origin, direction * RandomBetween(startSpeed), 0, std::max(RandomBetween(startLifetime), 1e-3f),
-                        RandomBetween(startSize)});
+                        RandomBetween(startSize), 0});
 }
 
 void ParticleSystem::Emit(int count) {
@@ -117,8 +129,8 @@ void ParticleSystem::Age(float seconds) {
     p.velocity += gravity * seconds;
     p.position += p.velocity * seconds;
     bool spent = p.age >= p.lifetime;
-    if (!spent && pushBodies && g_pusher)
-      spent = g_pusher->PushAt(p.position, p.size * 0.5f, p.velocity * pushForce, pushLayerMask);
+    if (!spent && pushBodies && *g_pusher)
+      spent = (*g_pusher)->PushAt(p.position, p.size * 0.5f, p.velocity * pushForce, pushLayerMask);
     if (spent) {
       p = particles_.back();  // order does not matter; removing from the end is cheap
       particles_.pop_back();
@@ -168,10 +180,13 @@ void ParticleSystem::Draw(RenderContext& context) {
       half = static_cast<float>(s->texture.width) * 0.5f;
       c = glm::round(c - half) + half;
     }
-    const std::array<Vertex, 4> quad{Vertex{{c.x - half, c.y + half}, color, {0, 1}},
-                                     Vertex{{c.x + half, c.y + half}, color, {1, 1}},
-                                     Vertex{{c.x + half, c.y - half}, color, {1, 0}},
-                                     Vertex{{c.x - half, c.y - half}, color, {0, 0}}};
+    // Corners counter-clockwise from the top left, turned by the particle's rotation (screen y
+    // points down, so a counter-clockwise world turn is a negative screen angle).
+    const float turn = -p.rotation * kDegrees;
+    const glm::vec2 ax{std::cos(turn) * half, std::sin(turn) * half};
+    const glm::vec2 ay{-ax.y, ax.x};
+    const std::array<Vertex, 4> quad{Vertex{c - ax + ay, color, {0, 1}}, Vertex{c + ax + ay, color, {1, 1}},
+                                     Vertex{c + ax - ay, color, {1, 0}}, Vertex{c - ax - ay, color, {0, 0}}};
     context.draw.AddQuad(s->texture.id, quad);
   }
 }
