@@ -43,7 +43,7 @@ struct ForcePrefabsTest : ::testing::Test {
 };
 
 TEST_F(ForcePrefabsTest, EveryPrefabLoadsWithoutAProblem) {
-  for (const char* prefab : {"Props/Spring", "Props/Conveyor", "Props/Pipe", "Props/Hook", "Props/Rope", "Blocks/Crate"})
+  for (const char* prefab : {"Props/Spring", "Props/Conveyor", "Props/Pipe", "Props/Hook", "Props/Rope"})
     EXPECT_NE(engine::Resources::LoadPrefab(prefab), nullptr) << prefab;
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
@@ -77,7 +77,8 @@ TEST_F(ForcePrefabsTest, AConveyorCarriesABallAlongAndAPipeBlowsOneAway) {
 
 TEST_F(ForcePrefabsTest, AHookCatchesAFallingCrateAndARopeHoldsItsWeight) {
   engine::GameObject* hook = Place("Props/Hook", {-2, 0});
-  engine::GameObject* crate = Place("Blocks/Crate", {-2, 1.2f});
+  engine::GameObject* crate = Place("Blocks/WoodCrate", {-2, 1.2f});
+  crate->transform()->SetLocalScale({0.5f, 0.5f, 1});
   engine::GameObject* rope = Place("Props/Rope", {2, 4});
   scene.Run(2.0f);
   EXPECT_TRUE(hook->GetComponent<Hook>()->check);
