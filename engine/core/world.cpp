@@ -2,83 +2,18 @@
 
 #include <algorithm>
 #include <functional>
-#include <variant>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/field_recorder.h"
 #include "engine/core/field_visitor.h"
+#include "engine/core/field_writer.h"
 #include "engine/core/log.h"
+#include "engine/core/world_stack.h"
 
 namespace engine {
 namespace {
 
-World* g_current = nullptr;
-
 bool IsBehaviour(const Component* c) { return dynamic_cast<const Behaviour*>(c) != nullptr; }
-
-// Records a component's field values in visit order, for copying into a fresh component.
-using FieldValue = std::variant<bool, int, float, std::string, glm::vec2, glm::vec3, glm::quat, Color, Object*, size_t>;
-
-class FieldRecorder final : public FieldVisitor {
- public:
-  explicit FieldRecorder(std::vector<FieldValue>& out) : out_(out) {}
-  void Field(const char*, bool& v) override { out_.emplace_back(v); }
-  void Field(const char*, int& v) override { out_.emplace_back(v); }
-  void Field(const char*, float& v) override { out_.emplace_back(v); }
-  void Field(const char*, std::string& v) override { out_.emplace_back(v); }
-  void Field(const char*, glm::vec2& v) override { out_.emplace_back(v); }
-  void Field(const char*, glm::vec3& v) override { out_.emplace_back(v); }
-  void Field(const char*, glm::quat& v) override { out_.emplace_back(v); }
-  void Field(const char*, Color& v) override { out_.emplace_back(v); }
-  void Field(const char*, RefBase& v) override { out_.emplace_back(v.object()); }
-  void EnumField(const char*, int& v, std::span<const char* const>) override { out_.emplace_back(v); }
-  void List(const char*, ListAccess& list) override {
-    out_.emplace_back(list.Size());
-    for (size_t i = 0; i < list.Size(); ++i) list.VisitElement(i, *this);
-  }
-  void Struct(const char*, StructAccess& fields) override { fields.VisitFields(*this); }
-  using FieldVisitor::Field;
-
- private:
-  std::vector<FieldValue>& out_;
-};
-
-// Writes recorded values back in the same visit order.
-class FieldWriter final : public FieldVisitor {
- public:
-  explicit FieldWriter(const std::vector<FieldValue>& in) : in_(in) {}
-  void Field(const char*, bool& v) override { Take(v); }
-  void Field(const char*, int& v) override { Take(v); }
-  void Field(const char*, float& v) override { Take(v); }
-  void Field(const char*, std::string& v) override { Take(v); }
-  void Field(const char*, glm::vec2& v) override { Take(v); }
-  void Field(const char*, glm::vec3& v) override { Take(v); }
-  void Field(const char*, glm::quat& v) override { Take(v); }
-  void Field(const char*, Color& v) override { Take(v); }
-  void Field(const char*, RefBase& v) override {
-    Object* target = nullptr;
-    Take(target);
-    v.AssignObject(target);
-  }
-  void EnumField(const char*, int& v, std::span<const char* const>) override { Take(v); }
-  void List(const char*, ListAccess& list) override {
-    size_t size = 0;
-    Take(size);
-    list.Resize(size);
-    for (size_t i = 0; i < std::min(size, list.Size()); ++i) list.VisitElement(i, *this);
-  }
-  void Struct(const char*, StructAccess& fields) override { fields.VisitFields(*this); }
-  using FieldVisitor::Field;
-
- private:
-  template <class T>
-  void Take(T& v) {
-    if (next_ < in_.size())
-      if (const T* value = std::get_if<T>(&in_[next_])) v = *value;
-    ++next_;
-  }
-  const std::vector<FieldValue>& in_;
-  size_t next_ = 0;
-};
 
 using CopyPair = std::pair<const Object*, Object*>;
 
@@ -100,15 +35,24 @@ class RefRewriter final : public RefOnlyVisitor {
   const std::vector<CopyPair>& copies_;
 };
 
+RoutineScheduler* CurrentScheduler() {
+  World* world = World::Current();
+  return world ? &world->routines() : nullptr;
+}
+
 }  // namespace
 
-World::World() : previous_(g_current) {
+World::World() {
   objects_.reserve(1024);
   updateList_.reserve(1024);
+  RoutineScheduler::SetCurrentLookup(&CurrentScheduler);
+  detail::WorldLocalSlots::Inherit(*this, Current());
   MakeCurrent();
 }
 
 World::~World() {
+  // Whatever the teardown touches through the static front doors is this world's own.
+  MakeCurrent();
   // Tear down without callbacks: the game is over for this world.
   for (auto& go : objects_) {
     for (auto& c : go->components_) c->MarkDead();
@@ -121,18 +65,23 @@ World::~World() {
   for (auto& [target, life] : destroyQueue_) life->Release();
   for (DelayedDestroy& d : delayedDestroys_)
     if (d.life) d.life->Release();
-  if (g_current == this) {
-    g_current = previous_;
-    RoutineScheduler::SetCurrent(previous_ ? &previous_->routines_ : nullptr);
-  }
+  ReleaseLocals();
+  WorldStack::Forget(this);
 }
 
-World* World::Current() { return g_current; }
-
-void World::MakeCurrent() {
-  g_current = this;
-  RoutineScheduler::SetCurrent(&routines_);
+// Last made, first released; a value whose teardown makes another is released in a later pass.
+void World::ReleaseLocals() {
+  while (std::any_of(locals_.begin(), locals_.end(), [](const auto& value) { return value != nullptr; }))
+    for (size_t slot = locals_.size(); slot-- > 0;) {
+      std::unique_ptr<WorldLocalValue> value = std::move(locals_[slot]);
+      localValues_[slot] = nullptr;
+      value.reset();
+    }
 }
+
+World* World::Current() { return WorldStack::Current(); }
+
+void World::MakeCurrent() { WorldStack::MakeCurrent(this); }
 
 // ---------------------------------------------------------------- objects
 
@@ -447,6 +396,16 @@ void World::CompactUpdateList() {
 
 // ---------------------------------------------------------------- the frame
 
+// A system can be added while the systems run (a contact message that starts the world's first
+// tween adds the tween manager), so each pass walks the systems as they were when it began.
+template <class F>
+void World::ForEachSystem(F&& f) {
+  std::vector<WorldSystem*> running;
+  running.reserve(systems_.size());
+  for (auto& s : systems_) running.push_back(s.get());
+  for (WorldSystem* s : running) f(*s);
+}
+
 void World::AddSystemInstance(std::unique_ptr<WorldSystem> system) {
   systems_.push_back(std::move(system));
   std::stable_sort(systems_.begin(), systems_.end(),
@@ -492,7 +451,7 @@ void World::FixedSteps(float scaledDelta) {
     time_.fixedTime += step;
     time_.inFixedStep = true;
     ForEachLiveBehaviour([](Component* c) { c->FixedUpdate(); });
-    for (auto& s : systems_) s->FixedStep(step);
+    ForEachSystem([step](WorldSystem& s) { s.FixedStep(step); });
     time_.inFixedStep = false;
     routines_.ResumeAfterFixedStep();
     RunPendingStarts();
@@ -509,7 +468,7 @@ void World::Frame(float deltaSeconds) {
   const float scaledDelta = std::min(deltaSeconds * time_.timeScale, time_.maximumDeltaTime);
   routines_.SetClock(time_.time, time_.unscaledTime, time_.frameCount);
 
-  for (auto& s : systems_) s->BeginFrame();
+  ForEachSystem([](WorldSystem& s) { s.BeginFrame(); });
   RunPendingStarts();
   FixedSteps(scaledDelta);
 
@@ -521,9 +480,9 @@ void World::Frame(float deltaSeconds) {
   routines_.RunInvokes();
   routines_.ResumeAfterUpdate();
   RunDelayedDestroys();
-  for (auto& s : systems_) s->AfterUpdate(scaledDelta);
+  ForEachSystem([scaledDelta](WorldSystem& s) { s.AfterUpdate(scaledDelta); });
   ForEachLiveBehaviour([](Component* c) { c->LateUpdate(); });
-  for (auto& s : systems_) s->Render();
+  ForEachSystem([](WorldSystem& s) { s.Render(); });
   routines_.ResumeEndOfFrame();
   FlushDestroyQueue();
 }

@@ -1,7 +1,6 @@
 #include "engine/platform/application.h"
 
-#include <atomic>
-
+#include "engine/core/world_local.h"
 #include "engine/platform/open_url.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/user_data_dir.h"
@@ -9,14 +8,14 @@
 namespace engine {
 namespace {
 
-// Atomic so that a signal handler or the window backend may request the quit.
-std::atomic<bool> g_quitRequested{false};
+// Each world quits on its own (the desktop window's world, a solver's trial).
+WorldLocal<bool> g_quitRequested;
 
 }  // namespace
 
-void Application::Quit() { g_quitRequested = true; }
-bool Application::IsQuitRequested() { return g_quitRequested.load(); }
-void Application::CancelQuit() { g_quitRequested = false; }
+void Application::Quit() { *g_quitRequested = true; }
+bool Application::IsQuitRequested() { return *g_quitRequested; }
+void Application::CancelQuit() { *g_quitRequested = false; }
 
 std::string_view Application::version() { return PARABOLA_VERSION; }
 

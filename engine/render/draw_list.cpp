@@ -4,11 +4,12 @@
 #include <cmath>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/render/render_device.h"
 
 namespace engine {
-namespace {
 
 // A quad cut by four lines has at most eight corners.
 constexpr int kMaxClipped = 8;
@@ -17,6 +18,8 @@ struct ClipPolygon {
   std::array<Vertex, kMaxClipped> points;
   int count = 0;
 };
+
+namespace {
 
 Vertex Mix(const Vertex& a, const Vertex& b, float t) {
   auto mixByte = [t](std::uint8_t x, std::uint8_t y) {
@@ -41,6 +44,86 @@ ClipPolygon ClipAgainst(const ClipPolygon& in, int axis, float limit, float sign
   return out;
 }
 
+// Nothing of a shape whose every corner is fully transparent would show.
+bool IsInvisible(std::span<const Vertex> vertices) {
+  return std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 0; });
+}
+
+// Corners in quad order whose edges run along the output's axes, with u changing only along
+// the bottom and top edges and v only along the sides, in one colour.
+bool IsUprightRect(const std::array<Vertex, 4>& c) {
+  const auto sameColor = [&c](const Vertex& v) { return v.color == c[0].color; };
+  return c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y && c[0].position.x == c[3].position.x &&
+         c[1].position.x == c[2].position.x && c[0].uv.y == c[1].uv.y && c[2].uv.y == c[3].uv.y &&
+         c[0].uv.x == c[3].uv.x && c[1].uv.x == c[2].uv.x && std::all_of(c.begin(), c.end(), sameColor);
+}
+
+// Whether an upright quad in one opaque colour, its texture opaque, covers every pixel of
+// `area` once the renderer has cut it to whole pixels (it truncates the corner and the size).
+bool CoversOpaquely(const std::array<Vertex, 4>& c, const PixelRect& area) {
+  const bool upright = c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y &&
+                       c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x;
+  const bool opaque = std::all_of(c.begin(), c.end(), [](const Vertex& v) { return v.color.a == 255; });
+  if (!upright || !opaque) return false;
+  const glm::vec2 lo = glm::min(c[0].position, c[2].position), hi = glm::max(c[0].position, c[2].position);
+  const int x = static_cast<int>(lo.x), y = static_cast<int>(lo.y);
+  const int width = static_cast<int>(hi.x - lo.x), height = static_cast<int>(hi.y - lo.y);
+  return x <= area.x && y <= area.y && x + width >= area.x + area.width && y + height >= area.y + area.height;
+}
+
+// A quad (corners bottom-left, bottom-right, top-right, top-left) that is a turned rectangle,
+// one colour, showing an upright part of its texture; nothing for an upright quad (copied
+// as it is) or any other shape.
+std::optional<TurnedRect> AsTurnedRect(const std::array<Vertex, 4>& c) {
+  const glm::vec2 across = c[1].position - c[0].position, up = c[3].position - c[0].position;
+  if (across.y == 0) return std::nullopt;  // upright: copied as it is
+  const float width = glm::length(across), height = glm::length(up);
+  if (width == 0 || height == 0) return std::nullopt;
+  constexpr float kTolerance = 1e-3f;
+  const glm::vec2 far = c[0].position + across + up;
+  if (std::abs(glm::dot(across, up)) > kTolerance * width * height ||
+      glm::length(c[2].position - far) > kTolerance * (width + height))
+    return std::nullopt;
+  const bool uprightUv = c[0].uv.y == c[1].uv.y && c[2].uv.y == c[3].uv.y && c[0].uv.x == c[3].uv.x && c[1].uv.x == c[2].uv.x;
+  const bool oneColor = std::all_of(c.begin(), c.end(), [&c](const Vertex& v) { return v.color == c[0].color; });
+  if (!uprightUv || !oneColor) return std::nullopt;
+  TurnedRect rect;
+  rect.center = (c[0].position + c[2].position) * 0.5f;
+  rect.size = {width, height};
+  rect.degrees = glm::degrees(std::atan2(across.y, across.x));
+  // The picture's downward direction once turned; a mirrored quad has its top edge below.
+  const glm::vec2 down{-across.y / width, across.x / width};
+  const bool mirrored = glm::dot(-up, down) < 0;
+  rect.uvMin = glm::min(c[0].uv, c[2].uv);
+  rect.uvMax = glm::max(c[0].uv, c[2].uv);
+  rect.flipX = c[0].uv.x > c[1].uv.x;
+  rect.flipY = (c[3].uv.y > c[0].uv.y) != mirrored;
+  rect.color = c[0].color;
+  return rect;
+}
+
+// A turn so slight that no corner moves half a pixel shows nothing a copy would not: such a
+// rectangle (a cup resting on a gentle slope) is copied upright.
+bool TurnMovesUnderHalfAPixel(const TurnedRect& rect) {
+  const float halfDiagonal = glm::length(rect.size) * 0.5f;
+  return 2 * halfDiagonal * std::abs(std::sin(glm::radians(rect.degrees) * 0.5f)) < 0.5f;
+}
+
+// The quad turned back about its centre, keeping its texture coordinates.
+std::array<Vertex, 4> Upright(std::array<Vertex, 4> corners, const TurnedRect& rect) {
+  const float a = -glm::radians(rect.degrees), cosA = std::cos(a), sinA = std::sin(a);
+  for (Vertex& v : corners) {
+    const glm::vec2 d = v.position - rect.center;
+    v.position = rect.center + glm::vec2(d.x * cosA - d.y * sinA, d.x * sinA + d.y * cosA);
+  }
+  // Exactly upright, so the renderer sees a rectangle.
+  corners[1].position.y = corners[0].position.y;
+  corners[2].position.y = corners[3].position.y;
+  corners[3].position.x = corners[0].position.x;
+  corners[2].position.x = corners[1].position.x;
+  return corners;
+}
+
 int TopLeftCorner(const ClipPolygon& polygon) {
   int best = 0;
   for (int k = 1; k < polygon.count; ++k) {
@@ -54,6 +137,7 @@ int TopLeftCorner(const ClipPolygon& polygon) {
 
 void DrawList::Begin(RenderDevice& device) {
   device_ = &device;
+  backdrop_.reset();
   vertices_.clear();
   indices_.clear();
   texture_ = 0;
@@ -63,6 +147,22 @@ void DrawList::Begin(RenderDevice& device) {
 }
 
 void DrawList::Flush() {
+  FillBackdrop();
+  SendBatch();
+}
+
+void DrawList::SetBackdrop(const PixelRect& area, const Color& color) {
+  FillBackdrop();
+  backdrop_ = Backdrop{area, color};
+}
+
+void DrawList::FillBackdrop() {
+  if (!device_ || !backdrop_) return;
+  device_->FillRect(backdrop_->area, backdrop_->color);
+  backdrop_.reset();
+}
+
+void DrawList::SendBatch() {
   if (!device_ || indices_.empty()) return;
   device_->DrawTriangles(texture_, vertices_, indices_);
   ++drawCalls_;
@@ -72,38 +172,58 @@ void DrawList::Flush() {
 
 void DrawList::SetClip(const std::optional<PixelRect>& clip) {
   if (clip == clip_) return;
-  Flush();
+  SendBatch();  // the backdrop ignores the clip: it still waits for its first shape
   clip_ = clip;
   device_->SetClip(clip);
 }
 
 void DrawList::Use(TextureId texture) {
+  FillBackdrop();
   if (texture == texture_) return;
-  Flush();
+  SendBatch();
   texture_ = texture;
 }
 
 void DrawList::AddTriangles(TextureId texture, std::span<const Vertex> vertices, std::span<const std::int32_t> indices) {
+  if (IsInvisible(vertices)) return;
   Use(texture);
   const auto base = static_cast<std::int32_t>(vertices_.size());
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   for (std::int32_t i : indices) indices_.push_back(base + i);
 }
 
-void DrawList::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners) {
+void DrawList::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, bool opaqueTexture) {
+  if (IsInvisible(corners)) return;
+  if (backdrop_ && opaqueTexture && CoversOpaquely(corners, backdrop_->area)) backdrop_.reset();
   // Both triangles start at the top-left corner: SDL's software renderer then sees the pair as
   // one rectangle and copies it as such, many times faster than filling two triangles.
   static constexpr std::array<std::int32_t, 6> kQuad{3, 0, 1, 3, 1, 2};
+  if (const std::optional<TurnedRect> turned = AsTurnedRect(corners)) {
+    if (TurnMovesUnderHalfAPixel(*turned)) {
+      AddTriangles(texture, Upright(corners, *turned), kQuad);
+      return;
+    }
+    Flush();  // what is queued goes first, so the order stays as drawn
+    if (device_->DrawTurnedRect(texture, *turned)) {
+      ++drawCalls_;
+      return;
+    }
+  }
   AddTriangles(texture, corners, kQuad);
 }
 
 void DrawList::AddWrappedQuad(TextureId texture, const std::array<Vertex, 4>& corners) {
+  if (IsInvisible(corners)) return;
   Use(texture);
-  AddWrappedPolygon(corners.data(), 4);
+  if (IsUprightRect(corners))
+    AddWrappedRect(corners);
+  else
+    AddWrappedPolygon(corners.data(), 4);
 }
 
 void DrawList::AddWrappedTriangles(TextureId texture, std::span<const Vertex> vertices,
                                    std::span<const std::int32_t> indices) {
+  if (IsInvisible(vertices)) return;
   Use(texture);
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {
     const std::array<Vertex, 3> triangle{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]};
@@ -127,23 +247,56 @@ void DrawList::AddWrappedPolygon(const Vertex* points, int count) {
       piece = ClipAgainst(piece, 0, cellU + 1, -1);
       piece = ClipAgainst(piece, 1, cellV, 1);
       piece = ClipAgainst(piece, 1, cellV + 1, -1);
-      if (piece.count < 3) continue;
-      // The fan starts at the top-left corner, so a rectangular piece is copied as a rectangle.
-      const int first = TopLeftCorner(piece);
-      const auto base = static_cast<std::int32_t>(vertices_.size());
-      for (int k = 0; k < piece.count; ++k) {
-        Vertex v = piece.points[(first + k) % piece.count];
-        // Clamped: the cut can land a rounding error outside the cell, and the backends
-        // refuse a whole batch over one coordinate outside [0, 1].
-        v.uv = glm::clamp(v.uv - glm::vec2(cellU, cellV), 0.f, 1.f);
-        vertices_.push_back(v);
-      }
-      for (int k = 1; k + 1 < piece.count; ++k) {
-        indices_.push_back(base);
-        indices_.push_back(base + k);
-        indices_.push_back(base + k + 1);
-      }
+      AddPiece(piece, {cellU, cellV});
     }
+}
+
+void DrawList::AddWrappedRect(const std::array<Vertex, 4>& corners) {
+  // u runs along the bottom edge (corner 0 to 1), v up the left edge (corner 0 to 3). Every
+  // edge and cut moves to the pixel boundary the triangle filler would have used (the pixels
+  // whose centres fall inside are covered): the pieces' corners line up exactly, and
+  // neighbours meet without a seam once the renderer truncates each copy to whole pixels.
+  const Vertex& origin = corners[0];
+  const float u0 = origin.uv.x, u1 = corners[1].uv.x, v0 = origin.uv.y, v1 = corners[3].uv.y;
+  const float x0 = origin.position.x, x1 = corners[1].position.x;
+  const float y0 = origin.position.y, y1 = corners[3].position.y;
+  auto along = [](float t, float t0, float t1, float p0, float p1) {
+    return std::ceil((t == t1 ? p1 : p0 + (p1 - p0) * ((t - t0) / (t1 - t0))) - 0.5f);
+  };
+  const float uLo = std::min(u0, u1), uHi = std::max(u0, u1), vLo = std::min(v0, v1), vHi = std::max(v0, v1);
+  for (float cellV = std::floor(vLo); cellV < vHi; ++cellV)
+    for (float cellU = std::floor(uLo); cellU < uHi; ++cellU) {
+      const float ua = std::max(uLo, cellU), ub = std::min(uHi, cellU + 1);
+      const float va = std::max(vLo, cellV), vb = std::min(vHi, cellV + 1);
+      if (ua >= ub || va >= vb) continue;
+      const float xa = along(ua, u0, u1, x0, x1), xb = along(ub, u0, u1, x0, x1);
+      const float ya = along(va, v0, v1, y0, y1), yb = along(vb, v0, v1, y0, y1);
+      if (xa == xb || ya == yb) continue;  // thinner than a pixel: nothing to cover
+      ClipPolygon piece;
+      piece.count = 4;
+      piece.points = {{Vertex{{xa, ya}, origin.color, {ua, va}}, Vertex{{xb, ya}, origin.color, {ub, va}},
+                      Vertex{{xb, yb}, origin.color, {ub, vb}}, Vertex{{xa, yb}, origin.color, {ua, vb}}}};
+      AddPiece(piece, {cellU, cellV});
+    }
+}
+
+void DrawList::AddPiece(const ClipPolygon& piece, glm::vec2 cell) {
+  if (piece.count < 3) return;
+  // The fan starts at the top-left corner, so a rectangular piece is copied as a rectangle.
+  const int first = TopLeftCorner(piece);
+  const auto base = static_cast<std::int32_t>(vertices_.size());
+  for (int k = 0; k < piece.count; ++k) {
+    Vertex v = piece.points[(first + k) % piece.count];
+    // Clamped: the cut can land a rounding error outside the cell, and the backends
+    // refuse a whole batch over one coordinate outside [0, 1].
+    v.uv = glm::clamp(v.uv - cell, 0.f, 1.f);
+    vertices_.push_back(v);
+  }
+  for (int k = 1; k + 1 < piece.count; ++k) {
+    indices_.push_back(base);
+    indices_.push_back(base + k);
+    indices_.push_back(base + k + 1);
+  }
 }
 
 }  // namespace engine

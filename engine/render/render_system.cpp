@@ -47,6 +47,7 @@ void RenderSystem::BeginFrame() { SyncScreenSize(); }
 
 void RenderSystem::Render() {
   SyncScreenSize();
+  if (!drawing_) return;
   device_.SetRenderTarget(0);
   draw_.Begin(device_);
   renderers_.clear();
@@ -77,7 +78,7 @@ void RenderSystem::DrawBackground() {
   // Only bars need the darker colour; an output that is all play area is filled once.
   if (area.width < Screen::width() || area.height < Screen::height())
     device_.Clear({background.r * kLetterboxShade, background.g * kLetterboxShade, background.b * kLetterboxShade, 1});
-  device_.FillRect(area, background);
+  draw_.SetBackdrop(area, background);
 }
 
 void RenderSystem::DrawRenderers(std::vector<SortedRenderer>& list, const Camera& camera) {
@@ -101,6 +102,7 @@ void RenderSystem::DrawWorld() {
 }
 
 void RenderSystem::RenderCameraInto(const Camera& camera, TextureId target) {
+  if (!drawing_) return;
   draw_.Flush();
   const std::optional<PixelRect> clip = draw_.clip();
   draw_.SetClip(std::nullopt);

@@ -12,7 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/replay/replay.h"
-#include "game/round/modes.h"
+#include "game/shared/modes.h"
 
 namespace engine {
 class World;
@@ -22,7 +22,6 @@ namespace game {
 
 class GameController;
 class DesktopAdsService;
-class HeadlessAdvertPresenter;
 
 class Session {
  public:
@@ -73,7 +72,6 @@ class Session {
   void StorePrefs(const ReplayPrefs& prefs);
   void StartServices(bool analyticsToFile);
 
-  std::unique_ptr<HeadlessAdvertPresenter> adverts_;
   DesktopAdsService* ads_ = nullptr;
   void Begin(const Options& options);
 

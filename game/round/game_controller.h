@@ -10,6 +10,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/color.h"
+#include "engine/core/world_ref.h"
 #include "game/round/game_ui.h"
 #include "game/round/i_on_level_finished.h"
 #include "game/round/level_data.h"
@@ -22,7 +23,7 @@ namespace game {
 class GameController : public engine::Behaviour, public IOnLevelFinished {
   PARABOLA_COMPONENT(GameController, engine::Behaviour)
  public:
-  static inline engine::Ref<GameController> Instance;
+  static inline engine::WorldRef<GameController> Instance;
   // A used ball's HUD icon keeps this much of its opacity (of 255).
   static constexpr int kUsedBallAlpha = 35;
   // The icon a revive gives back.
@@ -77,8 +78,6 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
 
   // The star rule: two or more balls left give 3, one gives 2, none gives 1.
   static int StarsForRemainingBalls(int remaining);
-  // The stored next level of a challenge, written when one of its rounds is won.
-  static const char* NextChallengeLevelKey(ChallengeMode mode);
 
   GameMode gameMode = GameMode::Normal;
   ChallengeMode challengeMode = ChallengeMode::TimeLimit;
@@ -89,13 +88,11 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   engine::Ref<LevelGenerator> levelHolder;
   LevelData selectedLevelData{0};
   bool isInGame = false;
-  bool canDrop = false;
   bool canBack = false;
   engine::Ref<GameUI> ui;
   engine::Ref<LevelMap> levelMap;
   int numberOfBall = 0;
   int numberOfGlass = 0;
-  float timeDelay = 0;
   engine::Ref<engine::GameObject> currentBallObj;
   bool isClicked = false;
   GAMESTATE GameState = GAMESTATE::None;
@@ -112,17 +109,11 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   std::vector<engine::Ref<engine::GameObject>> spawnPositions;
   std::vector<int> mixIndex;
   int numberGlassBreak = 0;
-  float timeNextBall = 0, timeCheck = 0;
-  bool isButtonDown = false, nextBall = false;
-  glm::vec3 mousePos{0}, offset{0};
-  float timeDelayEndGame = 0;
   bool isWon = false;
   bool canClickPause = true;
   bool canPress = false;
-  std::string spriteTmp;
   float timeDelayTut = 5;
   float timeTut = 0;
-  bool fall = false;
   glm::vec3 currentBallPos{0};
   engine::Ref<engine::GameObject> finger;
   int star = 1;
@@ -142,10 +133,14 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   engine::Routine ShowRoutine();
   engine::Routine RetryRoutine();
   void ShowTutorial();
-  // The tutorial of a kind of goal that is shown once, remembered under `shownKey`.
-  void ShowTutorialOnce(const char* shownKey, int hand);
   void UpdateTutorialHand();
   bool IsTimedMap() const;
+  // What a normal win keeps: the level's state now, its stars when the win screen shows.
+  void StoreNormalWin();
+  void StoreShownWin();
+  // What a win reports to the advertising and analytics service.
+  void ReportPremiumChapterEnd() const;
+  void ReportShownWin() const;
   // The HUD ball icon of ball `index`, if the HUD has one.
   engine::Image* BallIcon(int index) const;
   void ShowGoalProgress(int current, int total);

@@ -7,6 +7,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/round/level_data.h"
@@ -18,7 +19,7 @@ class LevelMap;
 class GameUI : public engine::Behaviour {
   PARABOLA_COMPONENT(GameUI, engine::Behaviour)
  public:
-  static inline engine::Ref<GameUI> Instance;
+  static inline engine::WorldRef<GameUI> Instance;
   static constexpr int kBallIcons = 5;
   static constexpr int kModes = 6;
 
@@ -32,7 +33,6 @@ class GameUI : public engine::Behaviour {
   void Show();
   void Active();
   void Deactive();
-  void Clean();
   // Counter of a kind of map, and ball icon `index`; null where the HUD has none.
   engine::Text* ModeCounter(MODE mode) const;
   engine::Image* BallIcon(int index) const;

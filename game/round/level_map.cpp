@@ -6,14 +6,13 @@
 #include "engine/core/world.h"
 #include "game/round/game_controller.h"
 #include "game/round/i_on_level_finished.h"
-#include "game/screens/controller.h"
 
 namespace game {
 
 PARABOLA_REGISTER_COMPONENT(LevelMap);
 
 namespace {
-engine::GameObject* ChildObject(engine::GameObject* parent, int index) {
+engine::GameObject* ChildObject(const engine::GameObject* parent, int index) {
   if (!parent) return nullptr;
   engine::Transform* child = parent->transform()->GetChild(index);
   return child ? child->gameObject() : nullptr;
@@ -56,6 +55,8 @@ void LevelMap::Visit(engine::FieldVisitor& v) {
   v.Field("isAttached", isAttached);
   v.Field("totalEarnedStar", totalEarnedStar);
   v.Field("stickMan", stickMan);
+  v.Field("stickAnim", stickAnim);
+  v.Field("stickAnim2", stickAnim2);
   v.Field("levelSub", levelSub);
   v.Field("waterColor", waterColor);
   v.Field("posX", posX);
@@ -122,6 +123,8 @@ void LevelMap::Attach() {
   }
   content = CopyUnderRoot(tempMap);
   stickMan = ChildObject(ChildObject(content, 3), 0);
+  stickAnim = stickMan ? stickMan->GetComponent<StickAnimController>() : nullptr;
+  stickAnim2 = stickMan ? stickMan->GetComponent<StickAnimController2>() : nullptr;
   content->SetName("map" + std::to_string(t));
   dynamicContent = ChildObject(content, 0);
   if (dynamicContent) dynamicContent->SetActive(true);
@@ -138,6 +141,12 @@ void LevelMap::Attach() {
   }
 }
 
+bool LevelMap::HasStickman() const {
+  if (stickMan) return true;
+  const engine::GameObject* map = tempMap ? tempMap.get() : ChildObject(gameObject(), 0);
+  return ChildObject(ChildObject(map, 3), 0) != nullptr;
+}
+
 void LevelMap::Active() {
   gameObject()->SetActive(true);
   StartCoroutine(StartFreeze());
@@ -145,7 +154,7 @@ void LevelMap::Active() {
 
 engine::Routine LevelMap::StartFreeze() {
   engine::Time::SetTimeScale(0);
-  co_await engine::WaitRealtime(Controller::LEVEL_WAIT_TIME);
+  co_await engine::WaitRealtime(kStartFreezeSeconds);
   engine::Time::SetTimeScale(1);
 }
 

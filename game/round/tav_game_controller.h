@@ -3,14 +3,15 @@
 // made is the instance; any later one removes its own object.
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "game/round/modes.h"
+#include "engine/core/world_ref.h"
+#include "game/shared/modes.h"
 
 namespace game {
 
 class TavGameController : public engine::Behaviour {
   PARABOLA_COMPONENT(TavGameController, engine::Behaviour)
  public:
-  static inline engine::Ref<TavGameController> Instance;
+  static inline engine::WorldRef<TavGameController> Instance;
 
   void Visit(engine::FieldVisitor& v) override;
   void Awake() override;

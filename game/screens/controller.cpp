@@ -54,6 +54,7 @@ bool Controller::CallMethod(std::string_view method) {
 }
 
 void Controller::Awake() {
+  Base::Awake();
   Instance = this;
   chapterTotal = 15;
 }
@@ -77,7 +78,7 @@ void Controller::ActiveGame(const LevelData& levelData) {
 void Controller::MaybeShowBackgroundAnimationFor(int starts) {
   const GameController* round = gameController;
   const LevelMap* map = round ? round->levelMap.get() : nullptr;
-  if (!map || map->stickMan || map->gamemode == MODE::MODE3 || starts % 10 != 0) return;
+  if (!map || map->HasStickman() || map->gamemode == MODE::MODE3 || starts % 10 != 0) return;
   if (listSke.empty()) return;
   haveAnimBg = true;
   currentAnim = PickBackgroundAnimation();
@@ -180,6 +181,19 @@ bool Controller::ContinuesIntoNextChapter(int finishedChapter) {
   if (state == PrefInfo1::kChapterLocked || state == PrefInfo1::kChapterLockedPremium)
     if (topUI) topUI->SetActive(true);
   return state == PrefInfo1::kChapterUnlocked;
+}
+
+bool Controller::IsWinScreenOpen() const { return winGamePanel && winGamePanel->activeInHierarchy(); }
+
+bool Controller::IsGameOverScreenOpen() const { return gameOverPanel && gameOverPanel->activeInHierarchy(); }
+
+void Controller::OpenWinScreen() {
+  if (winGamePanel) winGamePanel->SetActive(true);
+  ShowTopBar();
+}
+
+void Controller::OpenGameOverScreen() {
+  if (gameOverPanel) gameOverPanel->SetActive(true);
 }
 
 void Controller::ShowTopBar() {

@@ -11,10 +11,20 @@ namespace game {
 namespace {
 
 using testing::MakeTemplate;
-using testing::RoundScene;
+
+// A round scene run by the real application controller.
+struct AppScene : testing::BasicRoundScene<Controller> {
+  AppScene() { app->gameController = round; }
+};
+
+TEST(ControllerTest, ConvertLvPadsToThreeDigits) {
+  EXPECT_EQ(Controller::convertLv(7), "007");
+  EXPECT_EQ(Controller::convertLv(45), "045");
+  EXPECT_EQ(Controller::convertLv(120), "120");
+}
 
 // A round scene whose controller has the seven background animations, all hidden.
-struct BackgroundScene : RoundScene {
+struct BackgroundScene : AppScene {
   BackgroundScene() {
     for (int i = 0; i < 7; ++i) {
       engine::GameObject* go = world.CreateObject("Pet " + std::to_string(i));
@@ -31,15 +41,26 @@ struct BackgroundScene : RoundScene {
 };
 
 TEST(ControllerTest, EveryTenthStartShowsABackgroundAnimationOnlyWhereItFits) {
+  // A level is only created (not yet set up) when the start is counted, so its stickman may be
+  // in the template alone.
+  enum class Stickman { None, InCopy, InTemplateOnly };
   struct Case {
     MODE mode;
-    bool stickman;
+    Stickman stickman;
     bool shown;
   };
-  for (const Case c : {Case{MODE::MODE1, false, true}, Case{MODE::MODE3, false, false}, Case{MODE::MODE2, true, false}}) {
+  for (const Case c : {Case{MODE::MODE1, Stickman::None, true}, Case{MODE::MODE3, Stickman::None, false},
+                       Case{MODE::MODE2, Stickman::InCopy, false}, Case{MODE::MODE1, Stickman::InTemplateOnly, false}}) {
     BackgroundScene scene;
-    LevelMap* map = scene.StartRound(MakeTemplate(scene.world, c.mode, 3));
-    if (c.stickman) map->stickMan = scene.world.CreateObject("Stickman");
+    engine::GameObject* levelTemplate = MakeTemplate(scene.world, c.mode, 3);
+    LevelMap* map = levelTemplate->GetComponent<LevelMap>();
+    if (c.stickman == Stickman::InTemplateOnly) {
+      scene.world.CreateObject("Stickman", levelTemplate->transform()->GetChild(0)->GetChild(3));
+      scene.round->levelMap = map;
+    } else {
+      scene.StartRound(levelTemplate);
+    }
+    if (c.stickman == Stickman::InCopy) map->stickMan = scene.world.CreateObject("Stickman");
     for (int start = 1; start <= 9; ++start) scene.app->MaybeShowBackgroundAnimationFor(start);
     EXPECT_EQ(scene.Shown(), 0);
     scene.app->MaybeShowBackgroundAnimationFor(10);
@@ -65,7 +86,7 @@ TEST(ControllerTest, TheSameAnimationNeverComesTwiceInARowAndHidesWithTheRound) 
 }
 
 // The last level of chapter 1 finished, with the top bar and the HUD in the scene.
-struct ChapterEndScene : RoundScene {
+struct ChapterEndScene : AppScene {
   GameUI* hud = AddHud();
   PrefInfo1* store = nullptr;
   engine::GameObject* topUI = world.CreateObject("TopUI");
@@ -78,6 +99,7 @@ struct ChapterEndScene : RoundScene {
     world.CreateObject("HomeBar", topUI->transform());
     topUI->SetActive(false);
     app->topUI = topUI;
+    app->gameUI = hud;
     map = StartRound(MakeTemplate(world, MODE::MODE1, 1), 12);
   }
 };
