@@ -1,4 +1,4 @@
-#include "game/screens/panel_interface.h"
+#include "game/shared/panel_interface.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/component_registry.h"

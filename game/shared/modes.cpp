@@ -1,4 +1,4 @@
-#include "game/round/modes.h"
+#include "game/shared/modes.h"
 
 namespace game {
 namespace {
