@@ -7,6 +7,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "engine/core/world_ref.h"
 #include "engine/render/particle_system.h"
 #include "game/media/explode_fx.h"

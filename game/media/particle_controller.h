@@ -1,6 +1,7 @@
 #pragma once
 // The sparkles of the win screen's stars and of coins landing on the coin counter.
 #include "engine/core/behaviour.h"
+#include "engine/core/ref.h"
 #include "engine/core/world_ref.h"
 #include "engine/render/particle_system.h"
 

@@ -1,4 +1,5 @@
-// The springs-and-conveyors chapter end to end: every level is won by the replay kept beside it.
+// The chapters of springs and conveyors (61-72) and of hooks, ropes and blower pipes (73-84), end
+// to end: every level is won by the replay kept beside it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,8 +16,8 @@ namespace {
 
 const std::filesystem::path kSolutions = std::filesystem::path(PARABOLA_CONTENT_DIR) / "solutions";
 
-TEST(ChapterSixTest, EveryLevelIsWonByItsKeptSolution) {
-  for (int level = 61; level <= 72; ++level) {
+TEST(ForceChaptersTest, EveryLevelIsWonByItsKeptSolution) {
+  for (int level = 61; level <= 84; ++level) {
     const std::filesystem::path file = kSolutions / "Normal" / ("Level " + std::to_string(level) + ".json");
     std::string error;
     const auto replay = Replay::Load(file, error);
