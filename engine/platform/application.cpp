@@ -11,12 +11,19 @@ namespace {
 
 // Atomic so that a signal handler or the window backend may request the quit.
 std::atomic<bool> g_quitRequested{false};
+std::atomic<int> g_targetFrameRate{60};
+std::atomic<bool> g_screenNeverSleeps{false};
 
 }  // namespace
 
 void Application::Quit() { g_quitRequested = true; }
 bool Application::IsQuitRequested() { return g_quitRequested.load(); }
 void Application::CancelQuit() { g_quitRequested = false; }
+
+void Application::SetTargetFrameRate(int framesPerSecond) { g_targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 0; }
+int Application::targetFrameRate() { return g_targetFrameRate.load(); }
+void Application::SetScreenNeverSleeps(bool neverSleeps) { g_screenNeverSleeps = neverSleeps; }
+bool Application::screenNeverSleeps() { return g_screenNeverSleeps.load(); }
 
 std::string_view Application::version() { return PARABOLA_VERSION; }
 
