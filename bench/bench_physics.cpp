@@ -13,7 +13,7 @@
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/polygon_collider2d.h"
-#include "engine/physics/polygon_geometry.h"
+#include "engine/geometry/polygon_geometry.h"
 #include "engine/physics/rigidbody2d.h"
 
 namespace {

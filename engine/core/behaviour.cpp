@@ -20,6 +20,11 @@ void Behaviour::Visit(FieldVisitor& v) { v.Field("enabled", enabled_); }
 RoutineHandle Behaviour::StartCoroutine(Routine routine) { return StartCoroutine("", std::move(routine)); }
 
 RoutineHandle Behaviour::StartCoroutine(std::string_view name, Routine routine) {
+  if (!routine.valid()) return {};
+  if (!gameObject()->activeInHierarchy()) {
+    LogWarning("routine '" + std::string(name) + "' not started: object '" + gameObject()->name() + "' is inactive");
+    return {};
+  }
   return gameObject()->world()->routines().Start(this, name, std::move(routine));
 }
 
@@ -46,6 +51,11 @@ void Behaviour::CancelInvoke() { gameObject()->world()->routines().CancelInvoke(
 void Behaviour::CancelInvoke(std::string_view method) { gameObject()->world()->routines().CancelInvoke(this, method); }
 bool Behaviour::IsInvoking(std::string_view method) const {
   return gameObject()->world()->routines().IsInvoking(const_cast<Behaviour*>(this), method);
+}
+
+
+void Behaviour::RunInvoked(std::string_view method) {
+  if (!CallMethod(method)) LogWarning("Invoke: '" + gameObject()->name() + "' has no method '" + std::string(method) + "'");
 }
 
 }  // namespace engine

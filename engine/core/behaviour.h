@@ -7,10 +7,11 @@
 #include "engine/routine/awaitables.h"
 #include "engine/routine/routine.h"
 #include "engine/routine/routine_handle.h"
+#include "engine/routine/routine_owner.h"
 
 namespace engine {
 
-class Behaviour : public Component {
+class Behaviour : public Component, public RoutineOwner {
  public:
   bool enabled() const { return enabled_; }
   void SetEnabled(bool value);
@@ -35,6 +36,7 @@ class Behaviour : public Component {
   void CancelInvoke();
   void CancelInvoke(std::string_view method);
   bool IsInvoking(std::string_view method) const;
+  void RunInvoked(std::string_view method) override;
 
  private:
   bool enabled_ = true;

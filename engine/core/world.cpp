@@ -7,11 +7,10 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/field_visitor.h"
 #include "engine/core/log.h"
+#include "engine/core/world_stack.h"
 
 namespace engine {
 namespace {
-
-World* g_current = nullptr;
 
 bool IsBehaviour(const Component* c) { return dynamic_cast<const Behaviour*>(c) != nullptr; }
 
@@ -100,15 +99,24 @@ class RefRewriter final : public RefOnlyVisitor {
   const std::vector<CopyPair>& copies_;
 };
 
+RoutineScheduler* CurrentScheduler() {
+  World* world = World::Current();
+  return world ? &world->routines() : nullptr;
+}
+
 }  // namespace
 
-World::World() : previous_(g_current) {
+World::World() {
   objects_.reserve(1024);
   updateList_.reserve(1024);
+  RoutineScheduler::SetCurrentLookup(&CurrentScheduler);
+  detail::WorldLocalSlots::Inherit(*this, Current());
   MakeCurrent();
 }
 
 World::~World() {
+  // Whatever the teardown touches through the static front doors is this world's own.
+  MakeCurrent();
   // Tear down without callbacks: the game is over for this world.
   for (auto& go : objects_) {
     for (auto& c : go->components_) c->MarkDead();
@@ -121,18 +129,23 @@ World::~World() {
   for (auto& [target, life] : destroyQueue_) life->Release();
   for (DelayedDestroy& d : delayedDestroys_)
     if (d.life) d.life->Release();
-  if (g_current == this) {
-    g_current = previous_;
-    RoutineScheduler::SetCurrent(previous_ ? &previous_->routines_ : nullptr);
-  }
+  ReleaseLocals();
+  WorldStack::Forget(this);
 }
 
-World* World::Current() { return g_current; }
-
-void World::MakeCurrent() {
-  g_current = this;
-  RoutineScheduler::SetCurrent(&routines_);
+// Last made, first released; a value whose teardown makes another is released in a later pass.
+void World::ReleaseLocals() {
+  while (std::any_of(locals_.begin(), locals_.end(), [](const auto& value) { return value != nullptr; }))
+    for (size_t slot = locals_.size(); slot-- > 0;) {
+      std::unique_ptr<WorldLocalValue> value = std::move(locals_[slot]);
+      localValues_[slot] = nullptr;
+      value.reset();
+    }
 }
+
+World* World::Current() { return WorldStack::Current(); }
+
+void World::MakeCurrent() { WorldStack::MakeCurrent(this); }
 
 // ---------------------------------------------------------------- objects
 

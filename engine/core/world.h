@@ -1,7 +1,9 @@
 #pragma once
 // The world: every game object, the frame loop that drives their lifecycle, the routine
-// scheduler, the destroy queue and the plugged-in systems. One world is "current"; the static
-// helpers (GameObject::Create, Instantiate, Destroy, Time) act on it.
+// scheduler, the destroy queue, the plugged-in systems, and the values of every WorldLocal
+// (random generator, clock, input, prefs, the game's singletons...). Each thread has its own
+// current world; the static helpers (GameObject::Create, Instantiate, Destroy, Time, and every
+// front door built on WorldLocal) act on it, so worlds on different threads never meet.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
 #include "engine/core/time.h"
+#include "engine/core/world_local.h"
 #include "engine/core/world_system.h"
 #include "engine/routine/routine_scheduler.h"
 
@@ -26,8 +29,11 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
+  // The calling thread's current world, or null.
   static World* Current();
-  // Makes this the world the static helpers act on (a new world does this itself).
+  // Makes this the world the static helpers act on, on the calling thread (a new world does
+  // this itself; its frame does it again). When a world goes away, the one made current before
+  // it on each thread (if still alive) is current again.
   void MakeCurrent();
 
   // ---- objects ----
@@ -110,6 +116,7 @@ class World {
   void DestroyComponentNow(Component* c);
   void Unregister(GameObject* go);
   void CompactUpdateList();
+  void ReleaseLocals();
   // A component with these overrides came (+1) or went (-1).
   void CountPhysicsMessages(uint8_t messages, int delta);
   GameObject* CopyHierarchy(const GameObject* original, std::vector<std::pair<const Object*, Object*>>& map);
@@ -126,7 +133,10 @@ class World {
   TimeState time_;
   RoutineScheduler routines_;
   double fixedAccumulator_ = 0;
-  World* previous_ = nullptr;
+  // WorldLocal values by slot; the raw pointers are the same values, for a quick lookup.
+  std::vector<std::unique_ptr<WorldLocalValue>> locals_;
+  std::vector<void*> localValues_;
+  friend class detail::WorldLocalSlots;
   std::array<int, physics_message::kCount> physicsMessageCounts_{};  // components overriding each message
   uint8_t physicsMessages_ = 0;
 };

@@ -37,8 +37,9 @@ std::shared_ptr<const ContentDocument> ContentDocument::Parse(std::string_view t
   }
 }
 
-std::shared_ptr<const ContentDocument> ContentDocument::Read(const std::filesystem::path& file, LoadReport& report) {
-  const std::string name = ContentDisplayName(file);
+std::shared_ptr<const ContentDocument> ContentDocument::Read(const std::filesystem::path& file, LoadReport& report,
+                                                            const std::filesystem::path& content) {
+  const std::string name = ContentDisplayName(file, content);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
     report.FileError(name, "no such file");

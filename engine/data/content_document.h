@@ -8,6 +8,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/platform/content_dir.h"
+
 namespace engine {
 
 class LoadReport;
@@ -24,7 +26,9 @@ class ContentDocument {
   // text is not JSON. Comments (// and /* */) are allowed, for designers' notes.
   static std::shared_ptr<const ContentDocument> Parse(std::string_view text, std::string name, LoadReport& report);
   // Reads and parses a file; null (with a message) when it is missing, unreadable or malformed.
-  static std::shared_ptr<const ContentDocument> Read(const std::filesystem::path& file, LoadReport& report);
+  // `content` names the content folder messages show paths from.
+  static std::shared_ptr<const ContentDocument> Read(const std::filesystem::path& file, LoadReport& report,
+                                                     const std::filesystem::path& content = ContentDir());
 
   // The name messages use: the path from the content folder's parent ("content/levels/…").
   const std::string& name() const { return name_; }

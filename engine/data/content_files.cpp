@@ -19,12 +19,16 @@ bool IsSafeResourceName(std::string_view name) {
 }  // namespace
 
 std::filesystem::path ResourceFile(std::string_view folder, std::string_view name) {
-  if (!IsSafeResourceName(name)) return {};
-  return ContentDir() / folder / (std::string(name) + ".json");
+  return ResourceFile(ContentDir(), folder, name);
 }
 
-std::string ContentDisplayName(const std::filesystem::path& file) {
-  const std::filesystem::path content = ContentDir().lexically_normal();
+std::filesystem::path ResourceFile(const std::filesystem::path& content, std::string_view folder, std::string_view name) {
+  if (!IsSafeResourceName(name)) return {};
+  return content / folder / (std::string(name) + ".json");
+}
+
+std::string ContentDisplayName(const std::filesystem::path& file, const std::filesystem::path& contentDir) {
+  const std::filesystem::path content = contentDir.lexically_normal();
   const std::filesystem::path normal = file.lexically_normal();
   const std::filesystem::path inside = normal.lexically_relative(content);
   if (inside.empty() || *inside.begin() == "..") return file.string();

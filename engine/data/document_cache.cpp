@@ -17,7 +17,8 @@ Cache& TheCache() {
 }
 }  // namespace
 
-std::shared_ptr<const ContentDocument> DocumentCache::Get(const std::filesystem::path& file, LoadReport& report) {
+std::shared_ptr<const ContentDocument> DocumentCache::Get(const std::filesystem::path& file, LoadReport& report,
+                                                          const std::filesystem::path& content) {
   Cache& cache = TheCache();
   const std::string key = file.lexically_normal().string();
   {
@@ -25,7 +26,7 @@ std::shared_ptr<const ContentDocument> DocumentCache::Get(const std::filesystem:
     if (auto it = cache.documents.find(key); it != cache.documents.end()) return it->second;
   }
   // Read outside the lock; if two threads race for one file, the first stored copy wins.
-  std::shared_ptr<const ContentDocument> document = ContentDocument::Read(file, report);
+  std::shared_ptr<const ContentDocument> document = ContentDocument::Read(file, report, content);
   if (!document) return nullptr;
   std::lock_guard lock(cache.mutex);
   return cache.documents.emplace(key, std::move(document)).first->second;

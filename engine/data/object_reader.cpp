@@ -13,7 +13,7 @@
 #include "engine/data/json_field_reader.h"
 #include "engine/data/load_report.h"
 #include "engine/data/reference_scope.h"
-#include "engine/physics/physics_layers.h"
+#include "engine/core/physics_layers.h"
 
 namespace engine {
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/data/resources.h"
 #include "engine/data/test_components.h"
 #include "engine/data/test_fixture.h"
-#include "engine/physics/physics_layers.h"
+#include "engine/core/physics_layers.h"
 
 namespace engine {
 namespace {
@@ -155,14 +155,12 @@ TEST_F(ObjectReaderTest, ABadFieldKeepsItsDefaultAndTheRestIsRead) {
 }
 
 TEST_F(ObjectReaderTest, ALayerMayBeGivenByName) {
-  PhysicsLayers& layers = PhysicsLayers::Global();
-  const PhysicsLayers saved = layers;
-  ASSERT_TRUE(layers.LoadText(R"({"layers": {"8": "Rope"}})", "layers.json"));
+  const int rope = PhysicsLayers::Global().NameToLayer("Rope");
+  ASSERT_GE(rope, 0) << "the game's layer table names a Rope layer";
   GameObject* root = ReadText(R"({"layer": "Rope", "children": [{"layer": 9}]})");
-  layers = saved;
   ASSERT_NE(root, nullptr);
   EXPECT_TRUE(report.messages().empty()) << Messages();
-  EXPECT_EQ(root->layer(), 8);
+  EXPECT_EQ(root->layer(), rope);
   EXPECT_EQ(root->transform()->GetChild(0)->gameObject()->layer(), 9);
 }
 

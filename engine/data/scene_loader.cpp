@@ -12,6 +12,7 @@
 #include "engine/data/document_cache.h"
 #include "engine/data/load_report.h"
 #include "engine/data/object_reader.h"
+#include "engine/platform/content_dir.h"
 
 namespace engine {
 namespace {
@@ -31,6 +32,7 @@ struct SceneLoader::Load {
   std::string name;
   int buildIndex = -1;
   std::filesystem::path file;
+  std::filesystem::path content = ContentDir();  // the world's, taken on its thread for the worker
   std::thread worker;
   // Written by the worker until the operation is marked read.
   std::shared_ptr<const ContentDocument> document;
@@ -39,7 +41,7 @@ struct SceneLoader::Load {
   // Parses the scene and every prefab it uses into the document cache, so that making the
   // objects on the main thread reads nothing from disk.
   void Read() {
-    document = DocumentCache::Get(file, report);
+    document = DocumentCache::Get(file, report, content);
     if (document) ReadPrefabs();
     operation->MarkRead();
   }
@@ -51,11 +53,11 @@ struct SceneLoader::Load {
     for (size_t next = 0; next < names.size(); ++next) {
       operation->SetReadFraction(static_cast<float>(next + 1) / static_cast<float>(names.size() + 1));
       if (!seen.insert(names[next]).second) continue;
-      const std::filesystem::path prefab = ResourceFile("prefabs", names[next]);
+      const std::filesystem::path prefab = ResourceFile(content, "prefabs", names[next]);
       if (prefab.empty()) continue;
       // Problems are reported when the objects are made, with the place that uses the prefab.
       LoadReport unused;
-      if (auto prefabDocument = DocumentCache::Get(prefab, unused)) CollectPrefabNames(prefabDocument->root(), names);
+      if (auto prefabDocument = DocumentCache::Get(prefab, unused, content)) CollectPrefabNames(prefabDocument->root(), names);
     }
   }
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/world_local.h"
 
 namespace engine {
 namespace {
@@ -42,9 +43,10 @@ struct State {
   bool removedListener = false;
 };
 
+// Each world reads its own pointers and keys.
 State& S() {
-  static State state;
-  return state;
+  static WorldLocal<State> state;
+  return *state;
 }
 
 Pointer* FindPointer(int id) {

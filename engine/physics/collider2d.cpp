@@ -1,15 +1,13 @@
 #include "engine/physics/collider2d.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 
 #include "engine/core/field_visitor.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/contact_tracker.h"
-#include "engine/physics/physics_layers.h"
-#include "engine/physics/physics_world.h"
+#include "engine/core/physics_layers.h"
+#include "engine/physics/physics_scene.h"
 #include "engine/physics/rigidbody2d.h"
 
 namespace engine {
@@ -26,7 +24,7 @@ void Collider2D::Visit(FieldVisitor& v) {
   v.Field("sharedMaterial", material_);
 }
 
-void Collider2D::OnEnable() { PhysicsWorld::Of(*gameObject()->world()).Register(*this); }
+void Collider2D::OnEnable() { PhysicsScene::Of(*gameObject()->world()).Register(*this); }
 
 void Collider2D::OnDisable() {
   if (physics_) physics_->Unregister(*this);

@@ -21,10 +21,13 @@ class b2Fixture;
 
 namespace engine {
 
-class PhysicsWorld;
+class PhysicsScene;
 class Rigidbody2D;
 class SurfaceEffector2D;
 struct ContactPair;
+namespace box2d {
+void CreateFixtures(Collider2D& collider);
+}
 
 class Collider2D : public Behaviour {
  public:
@@ -72,8 +75,14 @@ class Collider2D : public Behaviour {
   void ShapeChanged();
 
  private:
-  friend class PhysicsWorld;
+  // The physics bridge keeps the Box2D fixtures in step with this component.
+  friend class BodySync;
+  friend class ContactDispatcher;
   friend class ContactTracker;
+  friend class PhysicsQueries;
+  friend class PhysicsScene;
+  friend class TriggerSweep;
+  friend void box2d::CreateFixtures(Collider2D& collider);
 
   // The nearest live Rigidbody2D on this object or above it.
   Rigidbody2D* NearestLiveBody() const;
@@ -84,7 +93,7 @@ class Collider2D : public Behaviour {
   PhysicsMaterial2D material_;
 
   // Owned by the physics world while the collider is live.
-  PhysicsWorld* physics_ = nullptr;
+  PhysicsScene* physics_ = nullptr;
   Rigidbody2D* rigidbody_ = nullptr;  // the Rigidbody2D it is attached to
   b2Body* body_ = nullptr;            // the body carrying its fixtures
   b2Body* staticBody_ = nullptr;      // its own body when no Rigidbody2D carries it

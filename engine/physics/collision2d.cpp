@@ -2,13 +2,13 @@
 
 #include "engine/core/game_object.h"
 #include "engine/physics/collider2d.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/contact_tracker.h"
 #include "engine/physics/rigidbody2d.h"
 
 namespace engine {
 
-Collision2D::Collision2D(const PhysicsWorld& physics, Collider2D& own, Collider2D& other, glm::vec2 relativeVelocity)
-    : physics_(&physics), own_(&own), other_(&other), relativeVelocity_(relativeVelocity) {}
+Collision2D::Collision2D(const ContactTracker& contacts, Collider2D& own, Collider2D& other, glm::vec2 relativeVelocity)
+    : tracker_(&contacts), own_(&own), other_(&other), relativeVelocity_(relativeVelocity) {}
 
 Rigidbody2D* Collision2D::rigidbody() const { return other_->attachedRigidbody(); }
 
@@ -24,7 +24,7 @@ Transform* Collision2D::transform() const { return gameObject()->transform(); }
 const std::vector<ContactPoint2D>& Collision2D::contacts() const {
   if (!contactsRead_) {
     contactsRead_ = true;
-    physics_->ContactPointsOf(*own_, *other_, contacts_);
+    tracker_->ContactPointsOf(*own_, *other_, contacts_);
   }
   return contacts_;
 }

@@ -9,7 +9,7 @@ namespace engine {
 
 class Collider2D;
 class GameObject;
-class PhysicsWorld;
+class ContactTracker;
 class Rigidbody2D;
 class Transform;
 
@@ -21,8 +21,6 @@ struct ContactPoint2D {
 
 class Collision2D {
  public:
-  Collision2D(const PhysicsWorld& physics, Collider2D& own, Collider2D& other, glm::vec2 relativeVelocity);
-
   // The other side: its collider, its body (null when static) and its object (the body's
   // object when it has a body, else the collider's).
   Collider2D* collider() const { return other_; }
@@ -43,7 +41,10 @@ class Collision2D {
   ContactPoint2D GetContact(int index) const;
 
  private:
-  const PhysicsWorld* physics_;
+  friend class ContactDispatcher;  // the only maker, during a callback
+  Collision2D(const ContactTracker& contacts, Collider2D& own, Collider2D& other, glm::vec2 relativeVelocity);
+
+  const ContactTracker* tracker_;
   Collider2D* own_;
   Collider2D* other_;
   glm::vec2 relativeVelocity_;

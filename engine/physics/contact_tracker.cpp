@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/physics/box2d_convert.h"
 #include "engine/physics/collider2d.h"
-#include "engine/physics/physics_layers.h"
+#include "engine/physics/collision2d.h"
+#include "engine/core/physics_layers.h"
 #include "engine/physics/surface_effector2d.h"
 
 namespace engine {
@@ -154,6 +156,20 @@ ContactPair* ContactTracker::Find(const Collider2D& a, const Collider2D& b) {
   for (ContactPair* pair : fewer.pairs_)
     if (pair->a == other || pair->b == other) return pair;
   return nullptr;
+}
+
+void ContactTracker::ContactPointsOf(const Collider2D& own, const Collider2D& other, std::vector<ContactPoint2D>& out) const {
+  const ContactPair* pair = Find(own, other);
+  if (!pair) return;
+  for (b2Contact* contact : pair->contacts) {
+    b2WorldManifold manifold;
+    contact->GetWorldManifold(&manifold);
+    // Box2D's normal points from fixture A to fixture B; ours points at the receiver.
+    const bool ownIsA = ColliderOf(contact->GetFixtureA()) == &own;
+    const glm::vec2 normal = ownIsA ? -box2d::ToGlm(manifold.normal) : box2d::ToGlm(manifold.normal);
+    for (int i = 0; i < contact->GetManifold()->pointCount; ++i)
+      out.push_back({box2d::ToGlm(manifold.points[i]), normal, manifold.separations[i]});
+  }
 }
 
 }  // namespace engine

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Collider2D;
+struct ContactPoint2D;
 
 using PairKey = std::pair<uint64_t, uint64_t>;
 
@@ -71,6 +72,8 @@ class ContactTracker final : public b2ContactListener, public b2ContactFilter {
   static ContactPair* Find(const Collider2D& a, const Collider2D& b);
   // The event's pair if it is still open, else null.
   ContactPair* PairOf(const PhysicsEvent& event);
+  // Contact points of the pair as seen by `own` (normals towards it).
+  void ContactPointsOf(const Collider2D& own, const Collider2D& other, std::vector<ContactPoint2D>& out) const;
 
  private:
   using PairList = std::vector<std::unique_ptr<ContactPair>>;

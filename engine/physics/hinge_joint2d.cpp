@@ -1,12 +1,10 @@
 #include "engine/physics/hinge_joint2d.h"
 
-#include <box2d/box2d.h>
-
 #include <glm/trigonometric.hpp>
 
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/physics_scene.h"
 
 namespace engine {
 
@@ -29,7 +27,7 @@ void HingeJoint2D::Visit(FieldVisitor& v) {
   v.Field("limits", limits_);
 }
 
-void HingeJoint2D::OnEnable() { PhysicsWorld::Of(*gameObject()->world()).JointChanged(*this); }
+void HingeJoint2D::OnEnable() { PhysicsScene::Of(*gameObject()->world()).JointChanged(*this); }
 
 void HingeJoint2D::OnDisable() {
   if (physics_) physics_->Unregister(*this);

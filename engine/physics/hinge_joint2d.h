@@ -71,7 +71,7 @@ class HingeJoint2D final : public Behaviour {
   void OnDisable() override;
 
  private:
-  friend class PhysicsWorld;
+  friend class PhysicsScene;  // makes and drops the Box2D joint
   void Changed();
   void ApplyMotorAndLimits();
 
@@ -85,7 +85,7 @@ class HingeJoint2D final : public Behaviour {
   bool useLimits_ = false;
   JointAngleLimits2D limits_;
 
-  PhysicsWorld* physics_ = nullptr;
+  PhysicsScene* physics_ = nullptr;
   b2RevoluteJoint* joint_ = nullptr;
   bool warnedNoBody_ = false;
 };

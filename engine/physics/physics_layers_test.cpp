@@ -1,4 +1,4 @@
-#include "engine/physics/physics_layers.h"
+#include "engine/core/physics_layers.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +53,7 @@ TEST(PhysicsLayers, BadTablesAreReportedAndLeaveEverythingColliding) {
 
 TEST(PhysicsLayers, IgnoredLayersPassThroughEachOtherAndChangesApply) {
   TestScene scene;
-  PhysicsLayers& layers = PhysicsLayers::Global();
+  const PhysicsLayers& layers = PhysicsLayers::Global();
   const int rope = layers.NameToLayer("Rope");
   ContactLog* floor = TestScene::Listen(scene.Box("Floor", {0, -0.5f}, {20, 1}));
   floor->gameObject()->SetLayer(rope);

@@ -6,7 +6,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/physics_scene.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ void PointEffector2D::Visit(FieldVisitor& v) {
 }
 
 void PointEffector2D::OnEnable() {
-  physics_ = &PhysicsWorld::Of(*gameObject()->world());
+  physics_ = &PhysicsScene::Of(*gameObject()->world());
   physics_->Register(*this);
 }
 

@@ -9,7 +9,7 @@
 
 namespace engine {
 
-class PhysicsWorld;
+class PhysicsScene;
 
 enum class EffectorForceMode2D { Constant, InverseLinear, InverseSquared };
 
@@ -42,7 +42,7 @@ class PointEffector2D final : public Behaviour {
   float forceMagnitude_ = 0;
   EffectorForceMode2D forceMode_ = EffectorForceMode2D::Constant;
   float distanceScale_ = 1;
-  PhysicsWorld* physics_ = nullptr;
+  PhysicsScene* physics_ = nullptr;
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 // Any simple outline (either winding, concave allowed), shifted by `offset`. Concave outlines
 // are split into convex pieces of at most 8 points by the geometry module.
 #include "engine/physics/collider2d.h"
-#include "engine/physics/polygon_geometry.h"
+#include "engine/geometry/polygon_geometry.h"
 
 namespace engine {
 

@@ -1,7 +1,5 @@
 #include "engine/physics/rigidbody2d.h"
 
-#include <box2d/box2d.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,8 +10,9 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/physics/box2d_convert.h"
 #include "engine/physics/collider2d.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/physics_scene.h"
 
 namespace engine {
 
@@ -21,8 +20,8 @@ PARABOLA_REGISTER_COMPONENT(Rigidbody2D)
 
 namespace {
 constexpr float kMinimumMass = 0.0001f;
-b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
-glm::vec2 ToGlm(b2Vec2 v) { return {v.x, v.y}; }
+using box2d::ToB2;
+using box2d::ToGlm;
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
@@ -42,7 +41,7 @@ void Rigidbody2D::Visit(FieldVisitor& v) {
 
 void Rigidbody2D::OnEnable() {
   mass_ = std::max(mass_, kMinimumMass);
-  PhysicsWorld::Of(*gameObject()->world()).Register(*this);
+  PhysicsScene::Of(*gameObject()->world()).Register(*this);
 }
 
 void Rigidbody2D::OnDisable() {

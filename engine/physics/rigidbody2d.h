@@ -17,7 +17,7 @@ class b2Body;
 namespace engine {
 
 class Collider2D;
-class PhysicsWorld;
+class PhysicsScene;
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 enum class CollisionDetectionMode2D { Discrete, Continuous };
@@ -98,7 +98,11 @@ class Rigidbody2D final : public Component {
   void OnDisable() override;
 
  private:
-  friend class PhysicsWorld;
+  // The physics bridge keeps the Box2D body in step with this component.
+  friend class BodySync;
+  friend class PhysicsQueries;
+  friend class PhysicsScene;
+  friend class TriggerSweep;
 
   void ApplyFlags();
 
@@ -119,7 +123,7 @@ class Rigidbody2D final : public Component {
   bool awake_ = true;
 
   // Owned by the physics world while the component is live.
-  PhysicsWorld* physics_ = nullptr;
+  PhysicsScene* physics_ = nullptr;
   b2Body* body_ = nullptr;
   uint64_t seenChange_ = 0;   // transform changes already applied to the body
   glm::vec2 seenScale_{1, 1};

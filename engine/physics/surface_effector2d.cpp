@@ -3,7 +3,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/field_visitor.h"
 #include "engine/core/game_object.h"
-#include "engine/physics/physics_world.h"
+#include "engine/physics/physics_scene.h"
 
 namespace engine {
 
@@ -14,8 +14,8 @@ void SurfaceEffector2D::Visit(FieldVisitor& v) {
   v.Field("speed", speed_);
 }
 
-void SurfaceEffector2D::OnEnable() { PhysicsWorld::Of(*gameObject()->world()).EffectorChanged(*this); }
+void SurfaceEffector2D::OnEnable() { PhysicsScene::Of(*gameObject()->world()).EffectorChanged(*this); }
 
-void SurfaceEffector2D::OnDisable() { PhysicsWorld::Of(*gameObject()->world()).EffectorChanged(*this); }
+void SurfaceEffector2D::OnDisable() { PhysicsScene::Of(*gameObject()->world()).EffectorChanged(*this); }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/platform/application.h"
 
-#include <atomic>
-
+#include "engine/core/world_local.h"
 #include "engine/platform/open_url.h"
 #include "engine/platform/settings.h"
 #include "engine/platform/user_data_dir.h"
@@ -9,21 +8,22 @@
 namespace engine {
 namespace {
 
-// Atomic so that a signal handler or the window backend may request the quit.
-std::atomic<bool> g_quitRequested{false};
-std::atomic<int> g_targetFrameRate{60};
-std::atomic<bool> g_screenNeverSleeps{false};
+// Each world quits on its own (the desktop window's world, a solver's trial).
+WorldLocal<bool> g_quitRequested;
+// The pacing and screen-sleep wishes of the world's game.
+WorldLocal<int> g_targetFrameRate{[] { return 60; }};
+WorldLocal<bool> g_screenNeverSleeps;
 
 }  // namespace
 
-void Application::Quit() { g_quitRequested = true; }
-bool Application::IsQuitRequested() { return g_quitRequested.load(); }
-void Application::CancelQuit() { g_quitRequested = false; }
+void Application::Quit() { *g_quitRequested = true; }
+bool Application::IsQuitRequested() { return *g_quitRequested; }
+void Application::CancelQuit() { *g_quitRequested = false; }
 
-void Application::SetTargetFrameRate(int framesPerSecond) { g_targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 0; }
-int Application::targetFrameRate() { return g_targetFrameRate.load(); }
-void Application::SetScreenNeverSleeps(bool neverSleeps) { g_screenNeverSleeps = neverSleeps; }
-bool Application::screenNeverSleeps() { return g_screenNeverSleeps.load(); }
+void Application::SetTargetFrameRate(int framesPerSecond) { *g_targetFrameRate = framesPerSecond > 0 ? framesPerSecond : 0; }
+int Application::targetFrameRate() { return *g_targetFrameRate; }
+void Application::SetScreenNeverSleeps(bool neverSleeps) { *g_screenNeverSleeps = neverSleeps; }
+bool Application::screenNeverSleeps() { return *g_screenNeverSleeps; }
 
 std::string_view Application::version() { return PARABOLA_VERSION; }
 

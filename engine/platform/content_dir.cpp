@@ -2,12 +2,15 @@
 
 #include <cstdlib>
 
+#include "engine/core/world_local.h"
+
 namespace engine {
 namespace {
 
+// A world made by another starts with its folder.
 std::filesystem::path& Override() {
-  static std::filesystem::path dir;
-  return dir;
+  static WorldLocal<std::filesystem::path> dir{WorldLocalInherits{}};
+  return *dir;
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <thread>
 
+#include "engine/core/world_local.h"
+
 #include "engine/core/log.h"
 
 extern char** environ;
@@ -25,8 +27,9 @@ char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' +
 bool DefaultSpawn(const std::string& url) { return SpawnDetached({"xdg-open", url}); }
 
 UrlSpawner& Spawner() {
-  static UrlSpawner spawner = DefaultSpawn;
-  return spawner;
+  // A world made by another starts with its opener (a test's stand-in stays in place).
+  static WorldLocal<UrlSpawner> spawner{WorldLocalInherits{}, [] { return UrlSpawner(DefaultSpawn); }};
+  return *spawner;
 }
 
 }  // namespace

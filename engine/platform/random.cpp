@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/core/world_local.h"
+
 namespace engine {
 namespace {
 
@@ -24,10 +26,11 @@ Random::State StateFromSeed(std::uint32_t seed) {
   return s;
 }
 
-// Until the game seeds it, the generator starts from an unpredictable seed, as a fresh run should.
+// Until the game seeds it, each world's generator starts from an unpredictable seed, as a fresh
+// run should.
 Random::State& Current() {
-  static Random::State state = StateFromSeed(std::random_device{}());
-  return state;
+  static WorldLocal<Random::State> state{[] { return StateFromSeed(std::random_device{}()); }};
+  return *state;
 }
 
 constexpr std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/world_local.h"
 #include "engine/platform/content_dir.h"
 
 namespace engine {
@@ -26,8 +27,9 @@ bool IsInt(const json& j) {
 bool IsNumber(const json& j) { return j.is_number(); }
 
 Settings& CurrentStorage() {
-  static Settings settings = Settings::FromFile(ContentDir() / "settings.json");
-  return settings;
+  // Each world reads the settings of its own content folder.
+  static WorldLocal<Settings> settings{[] { return Settings::FromFile(ContentDir() / "settings.json"); }};
+  return *settings;
 }
 
 }  // namespace

@@ -4,17 +4,20 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <mutex>
 #include <set>
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/core/world_local.h"
 
 namespace engine {
 namespace {
 
+// A world made by another starts with its folder.
 std::filesystem::path& Override() {
-  static std::filesystem::path dir;
-  return dir;
+  static WorldLocal<std::filesystem::path> dir{WorldLocalInherits{}};
+  return *dir;
 }
 
 std::filesystem::path HomeDir() {
@@ -37,7 +40,9 @@ std::filesystem::path UserDataDir() {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
+    static std::mutex mutex;
     static std::set<std::filesystem::path> reported;
+    std::lock_guard lock(mutex);
     if (reported.insert(dir).second) {
       LogError("cannot create the data folder " + dir.string() + ": " + ec.message());
     }

@@ -1,13 +1,15 @@
 #include "engine/prefs/player_prefs.h"
 
 #include "engine/core/log.h"
+#include "engine/core/world_local.h"
 
 namespace engine {
 namespace {
 
+// Each world keeps its own prefs (a file or memory).
 std::unique_ptr<PrefsStore>& Current() {
-  static std::unique_ptr<PrefsStore> store;
-  return store;
+  static WorldLocal<std::unique_ptr<PrefsStore>> store;
+  return *store;
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 
 namespace engine {
 namespace {
-std::vector<Camera*>& LiveCameras() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
+// The enabled cameras of each world, in the order they were enabled.
+WorldLocal<std::vector<Camera*>> g_cameras;
+
+std::vector<Camera*>& LiveCameras(const Camera& camera) { return g_cameras.In(*camera.gameObject()->world()); }
 }  // namespace
 
 void Camera::Visit(FieldVisitor& v) {
@@ -24,17 +24,17 @@ void Camera::Visit(FieldVisitor& v) {
   v.Field("cullingMask", cullingMask);
 }
 
-void Camera::OnEnable() { LiveCameras().push_back(this); }
+void Camera::OnEnable() { LiveCameras(*this).push_back(this); }
 
-void Camera::OnDisable() { std::erase(LiveCameras(), this); }
+void Camera::OnDisable() { std::erase(LiveCameras(*this), this); }
 
-Camera::~Camera() { std::erase(LiveCameras(), this); }
+Camera::~Camera() {
+  if (gameObject()) std::erase(LiveCameras(*this), this);
+}
 
 Camera* Camera::main() {
-  const World* world = World::Current();
   Camera* first = nullptr;
-  for (Camera* c : LiveCameras()) {
-    if (c->gameObject()->world() != world) continue;
+  for (Camera* c : *g_cameras) {
     if (c->CompareTag("MainCamera")) return c;
     if (!first) first = c;
   }

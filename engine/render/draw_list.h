@@ -1,6 +1,7 @@
 #pragma once
 // Collects triangles for the device, one batch per run of the same texture and clip, and sends
-// a batch when either changes. Its buffers are kept between frames, so drawing a frame that
+// a batch when either changes. Shapes whose corners are all fully transparent are left out.
+// Its buffers are kept between frames, so drawing a frame that
 // is no bigger than the last one allocates nothing.
 #include <array>
 #include <cstdint>
@@ -13,6 +14,7 @@
 namespace engine {
 
 class RenderDevice;
+struct ClipPolygon;
 
 class DrawList {
  public:
@@ -37,6 +39,11 @@ class DrawList {
   void Use(TextureId texture);
   // Cuts a convex polygon (3 or 4 corners) at the texture's edges.
   void AddWrappedPolygon(const Vertex* points, int count);
+  // The same for an upright rectangle: every piece is an exact rectangle, which the software
+  // renderer copies instead of filling its two triangles.
+  void AddWrappedRect(const std::array<Vertex, 4>& corners);
+  // Sends one cut piece, its texture coordinates moved from `cell` to [0, 1].
+  void AddPiece(const ClipPolygon& piece, glm::vec2 cell);
 
   RenderDevice* device_ = nullptr;
   TextureId texture_ = 0;

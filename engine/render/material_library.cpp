@@ -1,10 +1,13 @@
 #include "engine/render/material_library.h"
 
+#include "engine/core/world_local.h"
+
 namespace engine {
 
+// Game code tints shared materials (the water colour), so each world has its own.
 std::map<std::string, std::unique_ptr<Material>, std::less<>>& MaterialLibrary::Table() {
-  static std::map<std::string, std::unique_ptr<Material>, std::less<>> table;
-  return table;
+  static WorldLocal<std::map<std::string, std::unique_ptr<Material>, std::less<>>> table;
+  return *table;
 }
 
 Material& MaterialLibrary::Shared(std::string_view name) {

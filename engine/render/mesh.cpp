@@ -1,6 +1,6 @@
 #include "engine/render/mesh.h"
 
-#include "engine/physics/polygon_geometry.h"
+#include "engine/geometry/polygon_geometry.h"
 
 namespace engine {
 

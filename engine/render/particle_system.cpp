@@ -10,6 +10,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "engine/core/world_local.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/particle_pusher.h"
 #include "engine/render/render_context.h"
@@ -20,10 +21,11 @@ namespace engine {
 namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kDegrees = 3.14159265358979f / 180.f;
-ParticlePusher* g_pusher = nullptr;
+// Each world pushes its own bodies.
+WorldLocal<ParticlePusher*> g_pusher;
 }  // namespace
 
-void ParticleSystem::SetPusher(ParticlePusher* pusher) { g_pusher = pusher; }
+void ParticleSystem::SetPusher(ParticlePusher* pusher) { *g_pusher = pusher; }
 
 void ParticleSystem::Visit(FieldVisitor& v) {
   Base::Visit(v);
@@ -117,8 +119,8 @@ void ParticleSystem::Age(float seconds) {
     p.velocity += gravity * seconds;
     p.position += p.velocity * seconds;
     bool spent = p.age >= p.lifetime;
-    if (!spent && pushBodies && g_pusher)
-      spent = g_pusher->PushAt(p.position, p.size * 0.5f, p.velocity * pushForce, pushLayerMask);
+    if (!spent && pushBodies && *g_pusher)
+      spent = (*g_pusher)->PushAt(p.position, p.size * 0.5f, p.velocity * pushForce, pushLayerMask);
     if (spent) {
       p = particles_.back();  // order does not matter; removing from the end is cheap
       particles_.pop_back();

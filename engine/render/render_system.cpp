@@ -47,6 +47,7 @@ void RenderSystem::BeginFrame() { SyncScreenSize(); }
 
 void RenderSystem::Render() {
   SyncScreenSize();
+  if (!drawing_) return;
   device_.SetRenderTarget(0);
   draw_.Begin(device_);
   renderers_.clear();
@@ -101,6 +102,7 @@ void RenderSystem::DrawWorld() {
 }
 
 void RenderSystem::RenderCameraInto(const Camera& camera, TextureId target) {
+  if (!drawing_) return;
   draw_.Flush();
   const std::optional<PixelRect> clip = draw_.clip();
   draw_.SetClip(std::nullopt);

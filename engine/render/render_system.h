@@ -43,9 +43,15 @@ class RenderSystem final : public WorldSystem {
   GlyphAtlas& glyphs() { return glyphs_; }
   int lastDrawCalls() const { return draw_.drawCalls(); }
 
+  // Whether frames are drawn (on by default). A headless run turns it off for every frame but
+  // the one it captures: its pixels are never seen, and drawing them is most of a frame's cost.
+  void SetDrawing(bool drawing) { drawing_ = drawing; }
+  bool drawing() const { return drawing_; }
+
   RenderTargetPool& targets() { return targets_; }
   // Draws what `camera` sees of the layers in its culling mask into `target`, cleared to
   // transparent first (a pass such as the liquid's, run from a screen overlay or a behaviour).
+  // Nothing happens while drawing is off.
   void RenderCameraInto(const Camera& camera, TextureId target);
   // Draws a target over the whole play area, tinted; call it while the frame is drawn (from a
   // screen overlay's DrawOverlay), as what is queued outside drawing is dropped.
@@ -86,6 +92,7 @@ class RenderSystem final : public WorldSystem {
   std::vector<SortedRenderer> passRenderers_;
   std::vector<SortedOverlay> overlays_;
   int sequence_ = 0;
+  bool drawing_ = true;
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/common.hpp>
+
 #include "engine/backends/null/null_render_device.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -54,16 +56,16 @@ class RenderFixture : public ::testing::Test {
 };
 
 TEST_F(RenderFixture, SpriteIsPlacedByCameraAtOneHundredPixelsPerUnit) {
-  AddSprite("a", {1, 2, 0});  // the null device reads every SVG as 100 × 100: one unit square
+  AddSprite("a", {1, 2, 0});  // square.svg declares 100 × 50: one unit by half a unit
   const auto draws = Frame();
   ASSERT_EQ(draws.size(), 1u);
   const auto& v = draws[0].vertices;
   ASSERT_EQ(v.size(), 4u);
-  // Bottom-left corner: x = 540 + (1 - 0.5) * 100, y = 960 - (2 - 0.5) * 100 (y down).
+  // Bottom-left corner: x = 540 + (1 - 0.5) * 100, y = 960 - (2 - 0.25) * 100 (y down).
   EXPECT_FLOAT_EQ(v[0].position.x, 590);
-  EXPECT_FLOAT_EQ(v[0].position.y, 810);
+  EXPECT_FLOAT_EQ(v[0].position.y, 785);
   EXPECT_FLOAT_EQ(v[2].position.x, 690);
-  EXPECT_FLOAT_EQ(v[2].position.y, 710);
+  EXPECT_FLOAT_EQ(v[2].position.y, 735);
   EXPECT_EQ(v[0].uv, glm::vec2(0, 1));  // the picture's bottom-left
 }
 
@@ -136,12 +138,43 @@ TEST_F(RenderFixture, ScrolledMaterialOffsetWrapsIntoTwoPieces) {
     const glm::vec2 a = v[idx[i]].position, b = v[idx[i + 1]].position, c = v[idx[i + 2]].position;
     area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
   }
-  EXPECT_NEAR(area, 100 * 100, 1e-2);
+  EXPECT_NEAR(area, 100 * 50, 1e-2);
   EXPECT_FLOAT_EQ(minU, 0);
   EXPECT_FLOAT_EQ(maxU, 1);
   // The cut sits three quarters of the way across the 100-pixel quad.
   const bool hasCut = std::any_of(v.begin(), v.end(), [](const Vertex& x) { return std::abs(x.position.x - 565) < 1e-3; });
   EXPECT_TRUE(hasCut);
+}
+
+TEST_F(RenderFixture, AnUprightTiledSpriteIsCutIntoWholePixelRectanglesThatMeet) {
+  SpriteRenderer* r = AddSprite("floor", {0.0137f, 0.2f, 0});
+  r->drawMode = SpriteDrawMode::Tiled;
+  r->size = {2.5f, 1};  // 2.5 × 2 repeats of the 1 × 0.5 picture
+  r->material().mainTextureOffset = {0.1f, 0};
+  const auto draws = Frame();
+  ASSERT_EQ(draws.size(), 1u);
+  const auto& v = draws[0].vertices;
+  ASSERT_EQ(v.size() % 4, 0u);
+  float area = 0;
+  glm::vec2 lo = v[0].position, hi = v[0].position;
+  for (size_t piece = 0; piece < v.size(); piece += 4) {
+    std::vector<float> xs, ys;
+    for (size_t k = piece; k < piece + 4; ++k) {
+      const glm::vec2 p = v[k].position;
+      EXPECT_EQ(p, glm::round(p)) << "piece " << piece / 4;
+      if (std::find(xs.begin(), xs.end(), p.x) == xs.end()) xs.push_back(p.x);
+      if (std::find(ys.begin(), ys.end(), p.y) == ys.end()) ys.push_back(p.y);
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    ASSERT_EQ(xs.size(), 2u) << "piece " << piece / 4;
+    ASSERT_EQ(ys.size(), 2u) << "piece " << piece / 4;
+    area += std::abs((xs[1] - xs[0]) * (ys[1] - ys[0]));
+  }
+  // 250 × 100 pixels, covered once: no seams, no overlaps.
+  EXPECT_EQ(hi - lo, glm::vec2(250, 100));
+  EXPECT_EQ(area, 250 * 100);
+  EXPECT_EQ(v.size() / 4, 3u * 2u);  // u from 0.1 to 2.6: three columns, two rows
 }
 
 TEST_F(RenderFixture, SharedMaterialIsSharedAndOwnCopyIsNot) {

@@ -3,19 +3,25 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/world_local.h"
+
 namespace engine {
 namespace {
-glm::ivec2 g_size{1080, 1920};
-PixelRect g_playArea = Screen::PlayAreaFor(g_size);
+// Each world has its own output (a window, a headless canvas, a picture being rendered).
+struct ScreenState {
+  glm::ivec2 size{1080, 1920};
+  PixelRect playArea = Screen::PlayAreaFor(size);
+};
+WorldLocal<ScreenState> g_screen;
 }  // namespace
 
-int Screen::width() { return g_size.x; }
-int Screen::height() { return g_size.y; }
-PixelRect Screen::playArea() { return g_playArea; }
+int Screen::width() { return g_screen->size.x; }
+int Screen::height() { return g_screen->size.y; }
+PixelRect Screen::playArea() { return g_screen->playArea; }
 
 PixelRect Screen::playAreaTopLeft() {
-  PixelRect r = g_playArea;
-  r.y = g_size.y - (r.y + r.height);
+  PixelRect r = g_screen->playArea;
+  r.y = g_screen->size.y - (r.y + r.height);
   return r;
 }
 
@@ -29,9 +35,6 @@ PixelRect Screen::PlayAreaFor(glm::ivec2 size) {
   return {(w - areaW) / 2, (h - areaH) / 2, areaW, areaH};
 }
 
-void Screen::SetSize(glm::ivec2 size) {
-  g_size = size;
-  g_playArea = PlayAreaFor(size);
-}
+void Screen::SetSize(glm::ivec2 size) { *g_screen = {size, PlayAreaFor(size)}; }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/sorting_layers.h"
 
 #include <algorithm>
+#include <mutex>
 #include <set>
 
 #include "engine/core/log.h"
@@ -27,9 +28,10 @@ int SortingLayers::IndexOf(std::string_view name) {
   for (size_t i = 0; i < names.size(); ++i)
     if (names[i] == name) return static_cast<int>(i);
   if (name.empty()) return DefaultIndex();
+  static std::mutex mutex;
   static std::set<std::string, std::less<>> reported;
-  if (!reported.contains(name)) {
-    reported.emplace(name);
+  std::lock_guard lock(mutex);
+  if (reported.emplace(name).second) {
     LogWarning("unknown sorting layer '" + std::string(name) + "'; drawing it with Default");
   }
   return DefaultIndex();

@@ -1,14 +1,12 @@
 #include "engine/routine/routine_scheduler.h"
 
 #include <algorithm>
+#include <atomic>
 
-#include "engine/core/behaviour.h"
-#include "engine/core/game_object.h"
-#include "engine/core/log.h"
 
 namespace engine {
 namespace {
-RoutineScheduler* g_current = nullptr;
+std::atomic<RoutineScheduler* (*)()> g_lookup{nullptr};
 
 RoutineRecord& RecordOf(Routine::Handle h) { return *h.promise().record; }
 
@@ -78,13 +76,15 @@ void SetRoutineWait(Routine::Handle h, uint64_t routineId) {
 RoutineScheduler::RoutineScheduler() { records_.reserve(256); }
 
 RoutineScheduler::~RoutineScheduler() {
-  if (g_current == this) g_current = nullptr;
   for (auto& r : records_)
     if (r->root) r->root.destroy();
 }
 
-RoutineScheduler* RoutineScheduler::Current() { return g_current; }
-void RoutineScheduler::SetCurrent(RoutineScheduler* scheduler) { g_current = scheduler; }
+RoutineScheduler* RoutineScheduler::Current() {
+  RoutineScheduler* (*lookup)() = g_lookup.load(std::memory_order_relaxed);
+  return lookup ? lookup() : nullptr;
+}
+void RoutineScheduler::SetCurrentLookup(RoutineScheduler* (*lookup)()) { g_lookup.store(lookup, std::memory_order_relaxed); }
 
 void RoutineScheduler::SetClock(double scaledTime, double realTime, uint64_t frame) {
   scaledTime_ = scaledTime;
@@ -92,13 +92,8 @@ void RoutineScheduler::SetClock(double scaledTime, double realTime, uint64_t fra
   frame_ = frame;
 }
 
-RoutineHandle RoutineScheduler::Start(Behaviour* owner, std::string_view name, Routine routine) {
+RoutineHandle RoutineScheduler::Start(RoutineOwner* owner, std::string_view name, Routine routine) {
   if (!routine.valid()) return {};
-  if (owner && !owner->gameObject()->activeInHierarchy()) {
-    LogWarning("routine '" + std::string(name) + "' not started: object '" + owner->gameObject()->name() +
-               "' is inactive");
-    return {};
-  }
   auto record = std::make_unique<RoutineRecord>();
   record->id = nextId_++;
   record->scheduler = this;
@@ -140,14 +135,14 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
     if (r->id == handle.id() && !r->finished) Retire(*r);
 }
 
-void RoutineScheduler::StopByName(Behaviour* owner, std::string_view name) {
+void RoutineScheduler::StopByName(RoutineOwner* owner, std::string_view name) {
   for (size_t i = 0; i < records_.size(); ++i) {
     RoutineRecord& r = *records_[i];
     if (r.owner == owner && !r.finished && r.name == name) Retire(r);
   }
 }
 
-void RoutineScheduler::StopAll(Behaviour* owner) {
+void RoutineScheduler::StopAll(RoutineOwner* owner) {
   for (size_t i = 0; i < records_.size(); ++i) {
     RoutineRecord& r = *records_[i];
     if (r.owner == owner && !r.finished) Retire(r);
@@ -210,21 +205,21 @@ void RoutineScheduler::ResumeAfterUpdate() { RunPass(WaitKind::NextFrame); }
 void RoutineScheduler::ResumeAfterFixedStep() { RunPass(WaitKind::FixedStep); }
 void RoutineScheduler::ResumeEndOfFrame() { RunPass(WaitKind::EndOfFrame); }
 
-void RoutineScheduler::Invoke(Behaviour* owner, std::string_view method, double delay, double repeatRate) {
+void RoutineScheduler::Invoke(RoutineOwner* owner, std::string_view method, double delay, double repeatRate) {
   invokes_.push_back({owner, std::string(method), scaledTime_ + std::max(0.0, delay), repeatRate});
 }
 
-void RoutineScheduler::CancelInvoke(Behaviour* owner) {
+void RoutineScheduler::CancelInvoke(RoutineOwner* owner) {
   for (auto& inv : invokes_)
     if (inv.owner == owner) inv.cancelled = true;
 }
 
-void RoutineScheduler::CancelInvoke(Behaviour* owner, std::string_view method) {
+void RoutineScheduler::CancelInvoke(RoutineOwner* owner, std::string_view method) {
   for (auto& inv : invokes_)
     if (inv.owner == owner && inv.method == method) inv.cancelled = true;
 }
 
-bool RoutineScheduler::IsInvoking(Behaviour* owner, std::string_view method) const {
+bool RoutineScheduler::IsInvoking(RoutineOwner* owner, std::string_view method) const {
   return std::any_of(invokes_.begin(), invokes_.end(), [&](const PendingInvoke& inv) {
     return !inv.cancelled && inv.owner == owner && inv.method == method;
   });
@@ -234,7 +229,7 @@ void RoutineScheduler::RunInvokes() {
   const size_t count = invokes_.size();
   for (size_t i = 0; i < count; ++i) {
     if (invokes_[i].cancelled || invokes_[i].due > scaledTime_) continue;
-    Behaviour* owner = invokes_[i].owner;
+    RoutineOwner* owner = invokes_[i].owner;
     // Copy the name (into a buffer that keeps its storage): the call may add invokes and move the list.
     callName_.assign(invokes_[i].method);
     const std::string& method = callName_;
@@ -242,8 +237,7 @@ void RoutineScheduler::RunInvokes() {
       invokes_[i].cancelled = true;
     else
       invokes_[i].due += std::max(invokes_[i].repeatRate, 1e-3);
-    if (!owner->CallMethod(method))
-      LogWarning("Invoke: '" + owner->gameObject()->name() + "' has no method '" + method + "'");
+    owner->RunInvoked(method);
   }
   std::erase_if(invokes_, [](const PendingInvoke& inv) { return inv.cancelled; });
 }

@@ -11,17 +11,17 @@
 #include "engine/routine/awaitables.h"
 #include "engine/routine/routine.h"
 #include "engine/routine/routine_handle.h"
+#include "engine/routine/routine_owner.h"
 #include "engine/routine/routine_signal.h"
 
 namespace engine {
 
-class Behaviour;
 class RoutineScheduler;
 
 struct RoutineRecord {
   uint64_t id = 0;
   RoutineScheduler* scheduler = nullptr;
-  Behaviour* owner = nullptr;
+  RoutineOwner* owner = nullptr;
   std::string name;
   Routine::Handle root;
   std::coroutine_handle<> leaf;  // the innermost nested routine, where execution continues
@@ -54,10 +54,10 @@ class RoutineScheduler {
   double realTime() const { return realTime_; }
   uint64_t frame() const { return frame_; }
 
-  RoutineHandle Start(Behaviour* owner, std::string_view name, Routine routine);
+  RoutineHandle Start(RoutineOwner* owner, std::string_view name, Routine routine);
   void Stop(RoutineHandle handle);
-  void StopByName(Behaviour* owner, std::string_view name);
-  void StopAll(Behaviour* owner);
+  void StopByName(RoutineOwner* owner, std::string_view name);
+  void StopAll(RoutineOwner* owner);
   bool IsRunning(uint64_t id) const;
   size_t RunningCount() const;
 
@@ -67,21 +67,21 @@ class RoutineScheduler {
   void ResumeEndOfFrame();
 
   // Delayed and repeated calls of a behaviour's method by name, in scaled time.
-  void Invoke(Behaviour* owner, std::string_view method, double delay, double repeatRate);
-  void CancelInvoke(Behaviour* owner);
-  void CancelInvoke(Behaviour* owner, std::string_view method);
-  bool IsInvoking(Behaviour* owner, std::string_view method) const;
+  void Invoke(RoutineOwner* owner, std::string_view method, double delay, double repeatRate);
+  void CancelInvoke(RoutineOwner* owner);
+  void CancelInvoke(RoutineOwner* owner, std::string_view method);
+  bool IsInvoking(RoutineOwner* owner, std::string_view method) const;
   void RunInvokes();
 
-  // The scheduler of the world being stepped (set by the world).
+  // The scheduler of the calling thread's current world, as `lookup` (set by the world) finds it.
   static RoutineScheduler* Current();
-  static void SetCurrent(RoutineScheduler* scheduler);
+  static void SetCurrentLookup(RoutineScheduler* (*lookup)());
 
   uint64_t pass() const { return pass_; }
 
  private:
   struct PendingInvoke {
-    Behaviour* owner;
+    RoutineOwner* owner;
     std::string method;
     double due;
     double repeatRate;  // < 0: once

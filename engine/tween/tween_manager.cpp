@@ -1,6 +1,7 @@
 #include "engine/tween/tween_manager.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -16,12 +17,14 @@ namespace {
 // Shortest cycle: keeps the cycle arithmetic finite for a tween made with no duration.
 constexpr float kMinDuration = 1e-4f;
 
-uint32_t g_nextSerial = 1;
+std::atomic<uint32_t> g_nextSerial{1};
 
-// Serials are unique across worlds, so a handle never names a tween of another world.
+// Serials are unique across worlds (and threads), so a handle never names a tween of another
+// world. Zero means "no tween" and is skipped when the count wraps.
 uint32_t NextSerial() {
-  if (g_nextSerial == 0) g_nextSerial = 1;
-  return g_nextSerial++;
+  uint32_t serial = g_nextSerial.fetch_add(1, std::memory_order_relaxed);
+  while (serial == 0) serial = g_nextSerial.fetch_add(1, std::memory_order_relaxed);
+  return serial;
 }
 
 bool PlaysForward(const TweenRecord& r, int64_t cycle) { return r.loopType == LoopType::Restart || cycle % 2 == 0; }

@@ -101,6 +101,20 @@ TEST_F(UiEvents, PressesPassThroughGraphicsThatAreNotTargets) {
   EXPECT_EQ(g_events, (std::vector<std::string>{"under:Down"}));
 }
 
+TEST_F(UiEvents, AnInvisibleTargetTakesPressesButIsNotDrawn) {
+  Element("under", {500, 500}, {400, 400})->AddComponent<Recorder>();
+  GameObject* surface = Element("surface", {540, 960}, {1080, 1920});
+  surface->AddComponent<Recorder>();
+  surface->GetComponent<Image>()->colour = Color{1, 1, 1, 0};
+  Press({500, 500});
+  EXPECT_EQ(g_events, (std::vector<std::string>{"surface:Down"}));
+  device.ClearRecord();
+  world.Frame(1.f / 60);
+  // Only the visible image is drawn.
+  ASSERT_EQ(device.draws().size(), 1u);
+  EXPECT_EQ(device.draws()[0].vertices[0].color.a, 255);
+}
+
 TEST_F(UiEvents, AHandlerAboveTheHitTakesTheEvent) {
   GameObject* panel = Element("panel", {540, 960}, {800, 800});
   panel->AddComponent<Recorder>();

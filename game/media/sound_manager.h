@@ -11,13 +11,14 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 
 namespace game {
 
 class SoundManager : public engine::Behaviour {
   PARABOLA_COMPONENT(SoundManager, engine::Behaviour)
 
-  static inline engine::Ref<SoundManager> Instance;
+  static inline engine::WorldRef<SoundManager> Instance;
 
   using Clip = engine::AudioClip;
 

@@ -6,13 +6,14 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
+#include "engine/core/world_ref.h"
 
 namespace game {
 
 class PrefInfo1 : public engine::Behaviour {
   PARABOLA_COMPONENT(PrefInfo1, engine::Behaviour)
  public:
-  static inline engine::Ref<PrefInfo1> Instance;
+  static inline engine::WorldRef<PrefInfo1> Instance;
 
   // Number of normal chapters of 12 levels (the application controller's chapterTotal).
   static constexpr int kChapterTotal = 15;

@@ -108,11 +108,9 @@ void Session::Frame() {
   world_->Frame(ReplayPlayer::kFrameSeconds);
 }
 
-Session::~Session() {
-  ownWorld_.reset();
-  AdsService::SetInstance(nullptr);
-  engine::WallClock::Reset();
-}
+// The ads service, its presenter, the frozen clock and the prefs belong to the world: an own
+// world takes them with it, a borrowed one keeps them.
+Session::~Session() = default;
 
 void Session::StorePrefs(const ReplayPrefs& prefs) {
   for (const auto& [key, value] : prefs.ints) engine::PlayerPrefs::SetInt(key, value);
@@ -124,8 +122,7 @@ void Session::StartServices(bool analyticsToFile) {
   DesktopAdsService::Options options;
   if (!analyticsToFile) options.analyticsFile.clear();
   auto service = std::make_unique<DesktopAdsService>(options);
-  adverts_ = std::make_unique<HeadlessAdvertPresenter>();
-  service->SetPresenter(adverts_.get());
+  service->SetPresenter(std::make_unique<HeadlessAdvertPresenter>());
   ads_ = service.get();
   AdsService::SetInstance(std::move(service));
 }

@@ -22,7 +22,6 @@ namespace game {
 
 class GameController;
 class DesktopAdsService;
-class HeadlessAdvertPresenter;
 
 class Session {
  public:
@@ -80,7 +79,6 @@ class Session {
   void StorePrefs(const ReplayPrefs& prefs);
   void StartServices(bool analyticsToFile);
 
-  std::unique_ptr<HeadlessAdvertPresenter> adverts_;
   DesktopAdsService* ads_ = nullptr;
   void Begin(const Options& options);
 

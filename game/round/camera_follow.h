@@ -5,6 +5,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 #include "engine/tween/tween_handle.h"
 
 namespace game {
@@ -13,7 +14,7 @@ class CameraFollow : public engine::Behaviour {
   PARABOLA_COMPONENT(CameraFollow, engine::Behaviour)
  public:
   // The first follower of the scene; a second one does not replace it.
-  static inline engine::Ref<CameraFollow> Instance;
+  static inline engine::WorldRef<CameraFollow> Instance;
   // How far above the ball (plus the offset) the camera settles.
   static constexpr float kAboveBall = 3.75f;
   // The ball's height the camera starts from.

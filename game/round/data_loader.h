@@ -5,6 +5,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 #include "game/round/data.h"
 
 namespace game {
@@ -15,7 +16,7 @@ class DataLoader : public engine::Behaviour {
   static constexpr int kListCount = 3;  // the lists the catalogue builds (Controller::TOTAL_MODE)
   using Lists = std::array<std::shared_ptr<Data>, kListCount>;
 
-  static inline engine::Ref<DataLoader> Instance;
+  static inline engine::WorldRef<DataLoader> Instance;
 
   void Awake() override;
 

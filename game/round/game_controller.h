@@ -10,6 +10,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/color.h"
+#include "engine/core/world_ref.h"
 #include "game/round/game_ui.h"
 #include "game/round/i_on_level_finished.h"
 #include "game/round/level_data.h"
@@ -22,7 +23,7 @@ namespace game {
 class GameController : public engine::Behaviour, public IOnLevelFinished {
   PARABOLA_COMPONENT(GameController, engine::Behaviour)
  public:
-  static inline engine::Ref<GameController> Instance;
+  static inline engine::WorldRef<GameController> Instance;
   // A used ball's HUD icon keeps this much of its opacity (of 255).
   static constexpr int kUsedBallAlpha = 35;
   // The icon a revive gives back.

@@ -7,6 +7,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/round/level_data.h"
@@ -18,7 +19,7 @@ class LevelMap;
 class GameUI : public engine::Behaviour {
   PARABOLA_COMPONENT(GameUI, engine::Behaviour)
  public:
-  static inline engine::Ref<GameUI> Instance;
+  static inline engine::WorldRef<GameUI> Instance;
   static constexpr int kBallIcons = 5;
   static constexpr int kModes = 6;
 

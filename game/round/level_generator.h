@@ -4,6 +4,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 #include "game/round/i_on_level_finished.h"
 #include "game/round/level_data.h"
 #include "game/round/level_map.h"
@@ -13,7 +14,7 @@ namespace game {
 class LevelGenerator : public engine::Behaviour, public IOnLevelFinished {
   PARABOLA_COMPONENT(LevelGenerator, engine::Behaviour)
  public:
-  static inline engine::Ref<LevelGenerator> Instance;
+  static inline engine::WorldRef<LevelGenerator> Instance;
 
   void Visit(engine::FieldVisitor& v) override;
   void Awake() override;

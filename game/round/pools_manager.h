@@ -3,6 +3,7 @@
 // cup maps. Each Retrieve call places a free copy at (x, y) in its pool and activates it.
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 #include "game/round/object_pool.h"
 
 namespace game {
@@ -11,7 +12,7 @@ class PoolsManager : public engine::Behaviour {
   PARABOLA_COMPONENT(PoolsManager, engine::Behaviour)
  public:
   // The first manager of the scene; a second one does not replace it.
-  static inline engine::Ref<PoolsManager> Instance;
+  static inline engine::WorldRef<PoolsManager> Instance;
 
   void Visit(engine::FieldVisitor& v) override;
   void Awake() override;

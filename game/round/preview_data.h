@@ -5,13 +5,14 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 
 namespace game {
 
 class PreviewData : public engine::Behaviour {
   PARABOLA_COMPONENT(PreviewData, engine::Behaviour)
  public:
-  static inline engine::Ref<PreviewData> Instance;
+  static inline engine::WorldRef<PreviewData> Instance;
 
   void Visit(engine::FieldVisitor& v) override;
   void Awake() override;

@@ -6,6 +6,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 #include "engine/render/camera.h"
 #include "engine/ui/pointer_handler.h"
 
@@ -14,7 +15,7 @@ namespace game {
 class TavBallController : public engine::Behaviour, public engine::PointerHandler {
   PARABOLA_COMPONENT(TavBallController, engine::Behaviour)
  public:
-  static inline engine::Ref<TavBallController> Instance;
+  static inline engine::WorldRef<TavBallController> Instance;
   // The drag length that makes a unit of direction.
   static constexpr float kDragDivisor = 1.6f;
 

@@ -3,6 +3,7 @@
 // made is the instance; any later one removes its own object.
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 #include "game/round/modes.h"
 
 namespace game {
@@ -10,7 +11,7 @@ namespace game {
 class TavGameController : public engine::Behaviour {
   PARABOLA_COMPONENT(TavGameController, engine::Behaviour)
  public:
-  static inline engine::Ref<TavGameController> Instance;
+  static inline engine::WorldRef<TavGameController> Instance;
 
   void Visit(engine::FieldVisitor& v) override;
   void Awake() override;

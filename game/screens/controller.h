@@ -10,6 +10,7 @@
 #include "engine/anim/skeleton_animation.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 #include "engine/ui/text.h"
 #include "game/round/game_controller.h"
 #include "game/round/game_ui.h"
@@ -22,7 +23,7 @@ namespace game {
 class Controller : public engine::Behaviour {
   PARABOLA_COMPONENT(Controller, engine::Behaviour)
  public:
-  static inline engine::Ref<Controller> Instance;
+  static inline engine::WorldRef<Controller> Instance;
   // Level count of each level list, by GameModeNew (the entries past the fourth are unused).
   static constexpr std::array<int, 9> totalLevelList{180, 20, 27, 1, 32, 32, 32, 32, 32};
   static constexpr float LEVEL_WAIT_TIME = 0.2f;

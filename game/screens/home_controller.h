@@ -10,6 +10,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/color.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/round/level_data.h"
@@ -19,7 +20,7 @@ namespace game {
 class HomeController final : public engine::Behaviour {
   PARABOLA_COMPONENT(HomeController, engine::Behaviour)
  public:
-  static inline engine::Ref<HomeController> Instance;
+  static inline engine::WorldRef<HomeController> Instance;
   // The bars' full width and their height, in canvas pixels.
   static constexpr float kBarWidth = 236;
   static constexpr float kBarHeight = 49.5f;

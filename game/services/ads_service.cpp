@@ -2,12 +2,15 @@
 
 #include <utility>
 
+#include "engine/core/world_local.h"
+
 namespace game {
 namespace {
 
+// Each world talks to its own service (its adverts, its analytics).
 std::unique_ptr<AdsService>& Current() {
-  static std::unique_ptr<AdsService> service;
-  return service;
+  static engine::WorldLocal<std::unique_ptr<AdsService>> service;
+  return *service;
 }
 
 }  // namespace

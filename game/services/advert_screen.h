@@ -6,6 +6,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 #include "engine/ui/text.h"
 #include "game/services/advert_presenter.h"
 
@@ -14,7 +15,7 @@ namespace game {
 class AdvertScreen : public engine::Behaviour, public AdvertPresenter {
   PARABOLA_COMPONENT(AdvertScreen, engine::Behaviour)
  public:
-  static inline engine::Ref<AdvertScreen> Instance;
+  static inline engine::WorldRef<AdvertScreen> Instance;
 
   void Visit(engine::FieldVisitor& v) override;
   bool CallMethod(std::string_view method) override;

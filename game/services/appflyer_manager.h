@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ class AttributionSdk;
 class AppflyerManager : public engine::Behaviour {
   PARABOLA_COMPONENT(AppflyerManager, engine::Behaviour)
  public:
-  static inline engine::Ref<AppflyerManager> Instance;
+  static inline engine::WorldRef<AppflyerManager> Instance;
 
   void Awake() override;
 

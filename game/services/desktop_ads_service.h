@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "game/services/advert_presenter.h"
 #include "game/services/ads_service.h"
 #include "game/services/analytics_log.h"
 #include "game/services/attribution_sdk.h"
@@ -35,6 +37,11 @@ class DesktopAdsService : public AdsService, public AttributionSdk {
   // The presenter that shows adverts; null shows none (interstitials are skipped, rewarded
   // adverts answer false). Not owned.
   void SetPresenter(AdvertPresenter* presenter) { presenter_ = presenter; }
+  // The same with a presenter the service keeps as long as it lives.
+  void SetPresenter(std::unique_ptr<AdvertPresenter> presenter) {
+    ownPresenter_ = std::move(presenter);
+    presenter_ = ownPresenter_.get();
+  }
 
   void Initialize() override;
   void ShowInterstitial() override;
@@ -66,6 +73,7 @@ class DesktopAdsService : public AdsService, public AttributionSdk {
   AnalyticsLog analytics_;
   InterstitialSchedule schedule_;
   AdvertPresenter* presenter_ = nullptr;
+  std::unique_ptr<AdvertPresenter> ownPresenter_;
   bool showing_ = false;
   std::string lastScreen_;
 };

@@ -6,13 +6,14 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 
 namespace game {
 
 class SpriteManager : public engine::Behaviour {
   PARABOLA_COMPONENT(SpriteManager, engine::Behaviour)
  public:
-  static inline engine::Ref<SpriteManager> Instance;
+  static inline engine::WorldRef<SpriteManager> Instance;
 
   void Visit(engine::FieldVisitor& v) override;
   void Awake() override;

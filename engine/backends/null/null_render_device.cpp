@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/render/svg_size.h"
 
 namespace engine {
 namespace {
-// The size an SVG would have if the null device could read it: every file is 100 × 100 pixels.
-constexpr int kNullSvgSize = 100;
+// The size given to an SVG that declares none.
+constexpr float kUndeclaredSvgSize = 100;
+
+int ScaledSide(float side, float scale) { return std::max(1, static_cast<int>(std::lround(side * scale))); }
 }  // namespace
 
 TextureId NullRenderDevice::NewTexture(int width, int height) {
@@ -17,13 +23,21 @@ TextureId NullRenderDevice::NewTexture(int width, int height) {
 }
 
 std::optional<TextureInfo> NullRenderDevice::LoadSvg(const std::string& path, float scale, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
+  if (!std::filesystem::is_regular_file(path, ec) || !in) {
     error = "no such file";
     return std::nullopt;
   }
-  const int side = std::max(1, static_cast<int>(std::lround(kNullSvgSize * scale)));
-  return textures_[NewTexture(side, side)];
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (text.view().find("<svg") == std::string_view::npos) {
+    error = "not an SVG file (no <svg> element)";
+    return std::nullopt;
+  }
+  // The size the file declares, as the drawing backends rasterise it, so native sizes match.
+  const glm::vec2 size = SvgDeclaredSize(text.view()).value_or(glm::vec2(kUndeclaredSvgSize));
+  return textures_[NewTexture(ScaledSide(size.x, scale), ScaledSide(size.y, scale))];
 }
 
 TextureId NullRenderDevice::CreateTexture(int width, int height, std::span<const std::uint32_t>) {

@@ -1,6 +1,6 @@
 #pragma once
-// A render device that draws nothing: it hands out texture and font ids, answers sizes and
-// gives every glyph the same simple metrics, and records what it was asked to draw, so tests
+// A render device that draws nothing: it hands out texture and font ids, answers sizes (an
+// SVG's is the size the file declares) and gives every glyph the same simple metrics, and records what it was asked to draw, so tests
 // can render whole frames with no display.
 #include <cstdint>
 #include <map>

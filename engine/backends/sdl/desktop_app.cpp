@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 
 #include <ctime>
+#include <memory>
 
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
+#include "engine/backends/null/null_render_device.h"
 #include "engine/backends/sdl/sdl_audio_backend.h"
 #include "engine/backends/sdl/sdl_event_translator.h"
 #include "engine/backends/sdl/sdl_render_device.h"
@@ -107,24 +109,40 @@ int DesktopApp::Run(const DesktopHooks& hooks) { return options_.headless ? RunH
 
 int DesktopApp::RunHeadless(const DesktopHooks& hooks) {
   SdlSession sdl(0);
-  std::string error;
-  auto device = SdlRenderDevice::Offscreen(options_.headlessSize.x, options_.headlessSize.y, error);
-  if (!device) {
-    LogError("cannot make the offscreen software renderer: " + error);
-    return 1;
-  }
+  std::unique_ptr<RenderDevice> device = MakeHeadlessDevice();
+  if (!device) return 1;
   World world;
-  AddFrontendSystems(world, *device);
+  RenderSystem* render = AddFrontendSystems(world, *device);
   // Headless runs stay silent and repeatable: the null backend only records what would play.
   world.AddSystem<AudioSystem>(std::make_shared<NullAudioBackend>(), contentDir() / "sounds");
   FocusForwarder focus(world);
   if (hooks.buildScene) hooks.buildScene(world);
+  // Only the captured frame is drawn: nobody sees the others.
+  const bool capture = !options_.screenshot.empty();
   const int frames = std::max(options_.frames, 1);
-  for (int frame = 0; frame < frames && !Application::IsQuitRequested(); ++frame)
+  int frame = 0;
+  for (; frame < frames && !Application::IsQuitRequested(); ++frame) {
+    render->SetDrawing(capture && frame + 1 == frames);
     RunFrame(world, hooks, frame, static_cast<float>(kFrameSeconds));
+  }
+  if (capture && frame < frames) {
+    // The game quit before the frame to capture: the picture is the world as it was left.
+    render->SetDrawing(true);
+    render->Render();
+  }
   const int status = SaveFinalScreenshot(world, options_.screenshot);
   if (hooks.afterRun) hooks.afterRun(world);
   return status;
+}
+
+std::unique_ptr<RenderDevice> DesktopApp::MakeHeadlessDevice() const {
+  // Without a screenshot nothing is ever drawn, so no renderer is made and no sprite is
+  // rasterised.
+  if (options_.screenshot.empty()) return std::make_unique<NullRenderDevice>(options_.headlessSize);
+  std::string error;
+  auto device = SdlRenderDevice::Offscreen(options_.headlessSize.x, options_.headlessSize.y, error);
+  if (!device) LogError("cannot make the offscreen software renderer: " + error);
+  return device;
 }
 
 int DesktopApp::RunWindowed(const DesktopHooks& hooks) {

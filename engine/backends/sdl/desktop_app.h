@@ -2,9 +2,10 @@
 // The desktop program's frame loop. Windowed: opens a resizable window (540 × 960 by default,
 // high-DPI aware), pumps SDL events into Input, runs World::Frame with real time, draws and
 // shows the frame at 60 frames per second (vsync, or paced when the renderer has none);
-// F11 toggles fullscreen, F12 saves a screenshot. Headless: renders a fixed number of frames
-// of 1/60 s with the software renderer into an offscreen surface and can save the last one as
-// a PNG — no display and no sound card needed.
+// F11 toggles fullscreen, F12 saves a screenshot. Headless: runs a fixed number of frames of
+// 1/60 s on the null render device and draws none of them; with a screenshot, the last frame
+// alone is drawn by the software renderer into an offscreen surface and saved as a PNG — no
+// display and no sound card needed.
 //
 //   engine::DesktopOptions options;             // from the command line
 //   engine::DesktopHooks hooks;
@@ -14,6 +15,7 @@
 // The app owns the world it runs, so the world is gone before the renderer and SDL shut down.
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -64,6 +66,8 @@ class DesktopApp {
  private:
   int RunHeadless(const DesktopHooks& hooks);
   int RunWindowed(const DesktopHooks& hooks);
+  // Null (with a message) when the offscreen renderer cannot be made.
+  std::unique_ptr<RenderDevice> MakeHeadlessDevice() const;
   std::filesystem::path contentDir() const;
   // The UI event system and the render system every run has.
   RenderSystem* AddFrontendSystems(World& world, RenderDevice& device) const;

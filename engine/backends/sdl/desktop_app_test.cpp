@@ -11,6 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/render/render_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 
@@ -79,6 +81,68 @@ TEST_F(DesktopRun, RendersSpritesAndStandInsToThePng) {
   EXPECT_GT(standIn.r, 200);
   EXPECT_GT(standIn.b, 200);
   EXPECT_LT(standIn.g, 50);
+}
+
+// Draw calls of each frame, read just before the next one and once after the run.
+struct DrawCounts {
+  std::vector<int> perFrame;
+  void Attach(DesktopHooks& hooks) {
+    hooks.beforeFrame = [this](World& world, int frame) {
+      if (frame > 0) perFrame.push_back(world.GetSystem<RenderSystem>()->lastDrawCalls());
+    };
+    hooks.afterRun = [this](World& world) { perFrame.push_back(world.GetSystem<RenderSystem>()->lastDrawCalls()); };
+  }
+};
+
+TEST_F(DesktopRun, OnlyTheCapturedFrameIsDrawnAndItShowsTheLastFrame) {
+  options.frames = 4;
+  DrawCounts counts;
+  DesktopHooks hooks;
+  counts.Attach(hooks);
+  hooks.buildScene = [](World&) {
+    GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = Color::FromBytes(0, 0, 255);
+    AddSprite("red", {0, 0, 0});
+  };
+  const auto countFrame = hooks.beforeFrame;
+  hooks.beforeFrame = [&](World& world, int frame) {
+    countFrame(world, frame);
+    // One unit (50 pixels) to the right each frame: the picture shows where the last frame left it.
+    GameObject::Find("red")->transform()->SetPosition({static_cast<float>(frame), 0, 0});
+  };
+  ASSERT_EQ(DesktopApp(options).Run(hooks), 0);
+  ASSERT_EQ(counts.perFrame.size(), 4u);
+  EXPECT_EQ(counts.perFrame[0] + counts.perFrame[1] + counts.perFrame[2], 0);
+  EXPECT_GT(counts.perFrame[3], 0);
+  EXPECT_GT(ReadPixel(options.screenshot, 270 + 150, 480).r, 200);
+  EXPECT_LT(ReadPixel(options.screenshot, 270, 480).r, 50);
+}
+
+TEST_F(DesktopRun, WithoutAScreenshotNothingIsDrawn) {
+  options.screenshot.clear();
+  DrawCounts counts;
+  DesktopHooks hooks;
+  counts.Attach(hooks);
+  hooks.buildScene = [](World&) {
+    GameObject::Create("Main Camera")->AddComponent<Camera>();
+    AddSprite("red", {0, 0, 0});
+  };
+  ASSERT_EQ(DesktopApp(options).Run(hooks), 0);
+  EXPECT_EQ(counts.perFrame, (std::vector<int>{0, 0}));
+}
+
+TEST_F(DesktopRun, AGameThatQuitsEarlyIsStillCaptured) {
+  options.frames = 10;
+  DesktopHooks hooks;
+  hooks.buildScene = [](World&) {
+    GameObject::Create("Main Camera")->AddComponent<Camera>()->backgroundColor = Color::FromBytes(0, 0, 255);
+    AddSprite("red", {0, 0, 0});
+  };
+  hooks.beforeFrame = [](World&, int frame) {
+    if (frame == 1) Application::Quit();
+  };
+  ASSERT_EQ(DesktopApp(options).Run(hooks), 0);
+  Application::CancelQuit();
+  EXPECT_GT(ReadPixel(options.screenshot, 270, 480).r, 200);
 }
 
 TEST_F(DesktopRun, UnwritableScreenshotFailsWithAMessage) {

@@ -1,4 +1,4 @@
-#include "engine/physics/physics_layers.h"
+#include "engine/core/physics_layers.h"
 
 #include <charconv>
 #include <fstream>
@@ -25,8 +25,8 @@ int ParseIndex(const std::string& text) {
 
 }  // namespace
 
-PhysicsLayers& PhysicsLayers::Global() {
-  static PhysicsLayers table = [] {
+const PhysicsLayers& PhysicsLayers::Global() {
+  static const PhysicsLayers table = [] {
     PhysicsLayers t;
     t.LoadFile(std::string(PARABOLA_DEFAULT_CONTENT_DIR) + "/physics/layers.json");
     return t;

@@ -1,4 +1,4 @@
-#include "engine/physics/polygon_geometry.h"
+#include "engine/geometry/polygon_geometry.h"
 
 #include <box2d/box2d.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,9 @@
 #pragma once
 // Named collision layers and the matrix of which layers collide, authored in
 // content/physics/layers.json. A game object's layer is an index 0..31; a layer mask has bit i
-// set for layer i. The table is shared by every world, as the game's physics settings are.
+// set for layer i. The game's table is read once per process and shared, read-only, by every
+// world on every thread; the data loader reads layer names from it and physics the matrix, so
+// it sits here, below both.
 #include <array>
 #include <cstdint>
 #include <initializer_list>
@@ -17,7 +19,7 @@ class PhysicsLayers {
 
   // The game's table, read from the content folder on first use (every layer collides with
   // every other when the file is missing or bad; the problem is logged).
-  static PhysicsLayers& Global();
+  static const PhysicsLayers& Global();
 
   PhysicsLayers();
 
