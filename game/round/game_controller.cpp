@@ -384,7 +384,9 @@ engine::Routine GameController::WinSequence() {
   }
   co_await engine::Wait(0.5);
   if (Controller* app = Controller::Instance) app->HideBackgroundAnimation();
-  if (star > 2) DisplayWinGame();
+  // The offer of a third star for an advert comes first where the scene has it; without it the
+  // round goes straight to the win screen, so a win with one or two stars leads on as well.
+  DisplayWinGame();
 }
 
 engine::Routine GameController::StickmanRoutine() {
@@ -409,6 +411,9 @@ void GameController::DisplayWinGame() {
   if (!app) return;
   SetActiveIfPresent(app->winGamePanel, true);
   app->ShowTopBar();
+  // Without a win panel over it, the top bar's home button stands alone over the finished level.
+  if (!app->winGamePanel)
+    if (GameUI* hud = ui) hud->Deactive();
 }
 
 void GameController::ActiveWingameMode() {

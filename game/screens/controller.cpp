@@ -360,6 +360,13 @@ void Controller::NextLevel() {
     engine::LogWarning("no level follows level " + std::to_string(level) + " of its list");
     return;
   }
+  // A next level whose template is missing (the loader has said why) would leave an empty sky.
+  if (!LevelGenerator::HasLevel(next->gameMode, next->level)) {
+    round->ClearLevel();
+    if (GameUI* hud = gameUI) hud->Deactive();
+    OnClickButtonHome();
+    return;
+  }
   round->PrePareNextLevel(*next);
   if (GameUI* hud = gameUI) hud->Active();
 }

@@ -129,7 +129,8 @@ void HomeController::StartNormalLevel(int level) {
   if (!app || !round || !catalogue || !generator) return;
   const auto& normal = catalogue->Load()[0];
   LevelData* entry = normal ? normal->Get(level) : nullptr;
-  if (!entry) return;
+  // A level whose template is missing is not started: the home screen stays, not an empty sky.
+  if (!entry || !LevelGenerator::HasLevel(GameModeNew::Normal, level)) return;
   levelData1 = *entry;
   HideTop();
   Hide();
