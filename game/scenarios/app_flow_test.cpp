@@ -331,6 +331,29 @@ TEST(AppFlowTest, TheHomeCountersCountUpFrameByFrame) {
   EXPECT_FLOAT_EQ(bar->sizeDelta.x, 27 * HomeController::kBarWidth / 540);
 }
 
+TEST(AppFlowTest, EveryTenthStartBringsOneOfSevenBackgroundCreaturesThatPlaysOnceAndLeaves) {
+  Game game;
+  ASSERT_EQ(game.app().listSke.size(), 7u);
+  for (const auto& creature : game.app().listSke) EXPECT_FALSE(creature->gameObject()->activeSelf());
+  game.session->StartLevel("Normal/Level 1");
+  int last = -1;
+  for (int start = 2; start <= 40; ++start) {
+    game.app().Retry();
+    game.session->RunFrames(1);
+    EXPECT_TRUE(start >= 10 || !game.app().haveAnimBg) << "start " << start;
+    if (start % 10 != 0) continue;
+    EXPECT_TRUE(game.app().haveAnimBg) << start;
+    EXPECT_NE(game.app().currentAnim, last);
+    last = game.app().currentAnim;
+    engine::SkeletonAnimation* creature = game.app().listSke[static_cast<size_t>(last)];
+    EXPECT_TRUE(creature->gameObject()->activeSelf());
+    ASSERT_NE(creature->skeleton(), nullptr) << creature->gameObject()->name();
+    EXPECT_EQ(creature->CurrentAnimation(0), "start");
+    game.session->RunSeconds(10);
+    EXPECT_TRUE(creature->IsComplete(0)) << creature->gameObject()->name() << " plays once, within ten seconds";
+  }
+}
+
 TEST(AppFlowTest, TheWaterTakesTheTintOfTheLevel) {
   Game game;
   HomeController* home = HomeController::Instance;
