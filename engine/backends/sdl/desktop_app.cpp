@@ -171,10 +171,10 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
     SDL_DestroyWindow(window);
     return 1;
   }
-  LogInfo(std::string("rendering with SDL's ") + device->rendererName() + " renderer");
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(SDL_GetRenderer(window), &info);
   const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  LogInfo(std::string("rendering with SDL's ") + device->rendererName() + " renderer" + (vsync ? ", vsync on" : ""));
 
   int status = 0;
   {
@@ -219,7 +219,9 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
       if (lastFrame) status = SaveFinalScreenshot(world, options_.screenshot);
       device->Present();
       if (lastFrame || Application::IsQuitRequested()) running = false;
-      if (!vsync && Application::targetFrameRate() > 0) {
+      // A display that claims vsync may not wait (a virtual one), so the frame rate is capped
+      // either way; with a real vsync the present has already taken the frame's time.
+      if (Application::targetFrameRate() > 0) {
         const double frameSeconds = 1.0 / Application::targetFrameRate();
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
         if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
