@@ -17,7 +17,7 @@ struct Outcome {
   std::string output;
 };
 
-Outcome Run(const std::string& command) {
+Outcome RunCommand(const std::string& command) {
   Outcome outcome;
   FILE* pipe = popen(command.c_str(), "r");
   std::array<char, 512> buffer{};
@@ -27,7 +27,7 @@ Outcome Run(const std::string& command) {
 }
 
 Outcome RunParabola(const std::string& arguments) {
-  return Run(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + PARABOLA_BIN_DIR + "/parabola' --headless " +
+  return RunCommand(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + PARABOLA_BIN_DIR + "/parabola' --headless " +
              arguments + " 2>&1");
 }
 
@@ -57,7 +57,7 @@ TEST(GameRunTest, AWindowWithoutADisplayIsRefusedWithAHint) {
   if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "this machine has a display";
   engine::testing::ScopedTempDir dir;
   // SDL falls back to its offscreen driver when no display answers; nobody asked for it here.
-  const Outcome outcome = Run("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy '" + std::string(PARABOLA_BIN_DIR) +
+  const Outcome outcome = RunCommand("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy '" + std::string(PARABOLA_BIN_DIR) +
                               "/parabola' --frames 2 --prefs '" + (dir / "prefs.db").string() + "' 2>&1");
   EXPECT_NE(outcome.status, 0);
   EXPECT_NE(outcome.output.find("run with --headless"), std::string::npos) << outcome.output;
