@@ -130,6 +130,8 @@ class World {
   std::vector<std::pair<Object*, Lifetime*>> destroyQueue_;  // the lifetime outlives a target freed meanwhile
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
+  template <class F>
+  void ForEachSystem(F&& f);
   TimeState time_;
   RoutineScheduler routines_;
   double fixedAccumulator_ = 0;

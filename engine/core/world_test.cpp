@@ -331,3 +331,36 @@ TEST(EulerAngles, RoundTripInDegrees) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// A system that, on its first physics step, adds a second one (as a contact message that starts
+// the world's first tween does); the newcomer runs from the next pass on.
+struct CountingSystem : WorldSystem {
+  int steps = 0;
+  void FixedStep(float) override { ++steps; }
+};
+struct SpawningSystem : WorldSystem {
+  World* world = nullptr;
+  CountingSystem* spawned = nullptr;
+  explicit SpawningSystem(World* w) : world(w) {}
+  void FixedStep(float) override {
+    if (!spawned)
+      for (int i = 0; i < 8; ++i) spawned = world->AddSystem<CountingSystem>();
+  }
+  int order() const override { return -1; }
+};
+
+TEST(WorldSystems, ASystemAddedDuringAPassRunsFromTheNextOne) {
+  World world;
+  auto* spawner = world.AddSystem<SpawningSystem>(&world);
+  world.Frame(0.02f);
+  ASSERT_NE(spawner->spawned, nullptr);
+  EXPECT_EQ(spawner->spawned->steps, 0);
+  world.Frame(0.02f);
+  EXPECT_EQ(spawner->spawned->steps, 1);
+}
+
+}  // namespace
+}  // namespace engine

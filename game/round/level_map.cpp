@@ -6,14 +6,13 @@
 #include "engine/core/world.h"
 #include "game/round/game_controller.h"
 #include "game/round/i_on_level_finished.h"
-#include "game/screens/controller.h"
 
 namespace game {
 
 PARABOLA_REGISTER_COMPONENT(LevelMap);
 
 namespace {
-engine::GameObject* ChildObject(engine::GameObject* parent, int index) {
+engine::GameObject* ChildObject(const engine::GameObject* parent, int index) {
   if (!parent) return nullptr;
   engine::Transform* child = parent->transform()->GetChild(index);
   return child ? child->gameObject() : nullptr;
@@ -47,7 +46,7 @@ void LevelMap::Visit(engine::FieldVisitor& v) {
   v.Field("listImgOutSide", listImgOutSide);
   v.Field("listImgInside", listImgInside);
   v.Field("content", content);
-  v.Field("tempMap", tempMap);
+  v.Field("tempMap", templateMap);
   v.Field("cloneMap", cloneMap);
   v.Field("dynamicObj", dynamicObj);
   v.Field("dynamicContent", dynamicContent);
@@ -56,6 +55,8 @@ void LevelMap::Visit(engine::FieldVisitor& v) {
   v.Field("isAttached", isAttached);
   v.Field("totalEarnedStar", totalEarnedStar);
   v.Field("stickMan", stickMan);
+  v.Field("stickAnim", stickAnim);
+  v.Field("stickAnim2", stickAnim2);
   v.Field("levelSub", levelSub);
   v.Field("waterColor", waterColor);
   v.Field("posX", posX);
@@ -73,7 +74,7 @@ void LevelMap::Visit(engine::FieldVisitor& v) {
 
 void LevelMap::SetUp(const LevelData& data, IOnLevelFinished* listener) {
   levelData = data;
-  listenner = listener;
+  this->listener = listener;
   Clean();
   Init();
   GameController* round = GameController::Instance;
@@ -95,17 +96,17 @@ void LevelMap::SetUp(const LevelData& data, IOnLevelFinished* listener) {
 }
 
 void LevelMap::FindTemplateMap() {
-  if (tempMap) return;
-  tempMap = ChildObject(gameObject(), 0);
-  if (!tempMap) return;
-  tempMap->SetActive(false);
-  dynamicObj = NamedChild(tempMap, "Dynamic");
+  if (templateMap) return;
+  templateMap = ChildObject(gameObject(), 0);
+  if (!templateMap) return;
+  templateMap->SetActive(false);
+  dynamicObj = NamedChild(templateMap, "Dynamic");
 }
 
 void LevelMap::Init() {
   if (isInit) return;
   isInit = true;
-  if (tempMap) return;
+  if (templateMap) return;
   FindTemplateMap();
   if (dynamicObj) dynamicObj->SetActive(false);
 }
@@ -116,12 +117,14 @@ engine::GameObject* LevelMap::CopyUnderRoot(engine::GameObject* original) {
 
 void LevelMap::Attach() {
   FindTemplateMap();
-  if (!tempMap) {
+  if (!templateMap) {
     engine::LogError("level \"" + gameObject()->name() + "\": the root has no template map (child 0)");
     return;
   }
-  content = CopyUnderRoot(tempMap);
+  content = CopyUnderRoot(templateMap);
   stickMan = ChildObject(ChildObject(content, 3), 0);
+  stickAnim = stickMan ? stickMan->GetComponent<StickAnimController>() : nullptr;
+  stickAnim2 = stickMan ? stickMan->GetComponent<StickAnimController2>() : nullptr;
   content->SetName("map" + std::to_string(t));
   dynamicContent = ChildObject(content, 0);
   if (dynamicContent) dynamicContent->SetActive(true);
@@ -138,6 +141,12 @@ void LevelMap::Attach() {
   }
 }
 
+bool LevelMap::HasStickman() const {
+  if (stickMan) return true;
+  const engine::GameObject* map = templateMap ? templateMap.get() : ChildObject(gameObject(), 0);
+  return ChildObject(ChildObject(map, 3), 0) != nullptr;
+}
+
 void LevelMap::Active() {
   gameObject()->SetActive(true);
   StartCoroutine(StartFreeze());
@@ -145,7 +154,7 @@ void LevelMap::Active() {
 
 engine::Routine LevelMap::StartFreeze() {
   engine::Time::SetTimeScale(0);
-  co_await engine::WaitRealtime(Controller::LEVEL_WAIT_TIME);
+  co_await engine::WaitRealtime(kStartFreezeSeconds);
   engine::Time::SetTimeScale(1);
 }
 
@@ -208,7 +217,7 @@ bool LevelMap::ReverseStep() {
 void LevelMap::Finish() {
   const int used = GameController::Instance ? GameController::Instance->currentBall : 0;
   totalEarnedStar = used <= 0 ? 1 : used == 1 ? 2 : 3;
-  if (listenner) listenner->OnFinished(this, totalEarnedStar, false);
+  if (listener) listener->OnFinished(this, totalEarnedStar, false);
 }
 
 }  // namespace game

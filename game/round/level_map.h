@@ -11,6 +11,8 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "game/character/stick_anim_controller.h"
+#include "game/character/stick_anim_controller2.h"
 #include "game/round/level_data.h"
 
 namespace game {
@@ -21,6 +23,8 @@ class LevelMap : public engine::Behaviour {
   PARABOLA_COMPONENT(LevelMap, engine::Behaviour)
  public:
   static constexpr int kBallSlots = 5;
+  // Seconds of real time that a level stays frozen when it starts.
+  static constexpr float kStartFreezeSeconds = 0.2f;
 
   void Visit(engine::FieldVisitor& v) override;
 
@@ -40,6 +44,9 @@ class LevelMap : public engine::Behaviour {
   bool ReverseStep();
   // Stars from the balls used: none used gives 1, one gives 2, more give 3.
   void Finish();
+  // Whether the level has a stickman scene: its copy's stickman, or before the copy is made
+  // (a level only created, not yet set up), the first child of the template's stickman holder.
+  bool HasStickman() const;
 
   // Authored.
   MODE gamemode = MODE::MODE1;
@@ -57,16 +64,18 @@ class LevelMap : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> listBall = std::vector<engine::Ref<engine::GameObject>>(kBallSlots);
   std::vector<std::string> listImgOutSide, listImgInside;  // sprite names
   engine::Ref<engine::GameObject> content;
-  engine::Ref<engine::GameObject> tempMap;
+  engine::Ref<engine::GameObject> templateMap;
   engine::Ref<engine::GameObject> cloneMap;
   engine::Ref<engine::GameObject> dynamicObj;
   engine::Ref<engine::GameObject> dynamicContent;
   engine::Ref<engine::GameObject> cloneDynamicObj;
-  IOnLevelFinished* listenner = nullptr;
+  IOnLevelFinished* listener = nullptr;
   bool isInit = false;
   bool isAttached = false;
   int totalEarnedStar = 0;
   engine::Ref<engine::GameObject> stickMan;
+  engine::Ref<StickAnimController> stickAnim;
+  engine::Ref<StickAnimController2> stickAnim2;
   std::string levelSub;
   int waterColor = 0;
   float posX = 0, posArrow = 0;

@@ -23,7 +23,7 @@
 #include "game/round/level_generator.h"
 #include "game/screens/controller.h"
 #include "game/screens/home_controller.h"
-#include "game/screens/panel_interface.h"
+#include "game/shared/panel_interface.h"
 
 namespace game {
 namespace {
@@ -119,7 +119,7 @@ TEST(AppFlowTest, ThePlayControlContinuesAfterTheLastLevelWonAndOpensItsChapter)
     int lockedChapter;  // stored as locked before the start, 0 for none
     int shown;          // the home screen's level and the level the play control starts
   };
-  for (const Case c : {Case{0, 0, 1}, Case{0, 1, 1}, Case{7, 0, 8}, Case{11, 0, 12}}) {
+  for (const Case c : {Case{0, 0, 1}, Case{0, 1, 1}, Case{7, 0, 8}, Case{12, 2, 13}}) {
     std::map<std::string, int> ints{{PrefKeys::kCurrentLevel, c.currentLevel}};
     if (c.lockedChapter) ints[PrefKeys::Chapter(c.lockedChapter)] = PrefInfo1::kChapterLocked;
     Game game(Ints(ints));
@@ -215,11 +215,9 @@ TEST(AppFlowTest, MovingOnAfterARoundOpensWhatIsDueOrTheNextLevel) {
     bool prompts;
     Then then;
   };
-  // Level 13 follows level 12 where its template has been made; until then the player goes home.
-  const Then afterTwelve = LevelGenerator::HasLevel(GameModeNew::Normal, 13) ? Then::Level : Then::Home;
   const Case cases[] = {
       {"a plain level", 3, {}, false, Then::Level},
-      {"level 12, chapter 2 open", 12, {{"Chapter2", 0}}, false, afterTwelve},
+      {"level 12, chapter 2 open", 12, {{"Chapter2", 0}}, false, Then::Level},
       {"level 12, chapter 2 locked, no prompt", 12, {}, false, Then::Home},
       {"level 12, chapter 2 locked", 12, {}, true, Then::NextChapter},
       {"level 24, chapter 3 premium, no prompt", 24, {{"Chapter3", 2}}, false, Then::Home},
@@ -250,6 +248,21 @@ TEST(AppFlowTest, MovingOnAfterARoundOpensWhatIsDueOrTheNextLevel) {
       EXPECT_EQ(app.notiComingSoon->gameObject()->activeSelf(), c.then == Then::ComingSoon) << c.what;
     }
   }
+}
+
+TEST(AppFlowTest, ANextLevelNotMadeYetLeadsHomeNotToAnEmptySky) {
+  Game game;
+  int last = 1;
+  while (LevelGenerator::HasLevel(GameModeNew::Normal, last + 1)) ++last;
+  if (last >= 180) GTEST_SKIP() << "every level is made";
+  engine::PlayerPrefs::SetInt(PrefKeys::Chapter(last / 12 + 1), PrefInfo1::kChapterUnlocked);
+  ASSERT_TRUE(game.session->StartLevel("Normal/Level " + std::to_string(last)));
+  game.session->RunFrames(2);
+  game.app().NextLevel();
+  game.session->RunFrames(3);
+  EXPECT_EQ(game.Dump()["screen"], "home");
+  EXPECT_EQ(game.ControlCalling("HomeController.OnClickPlayNowBtn"), "Canvas/Home/Mid/PlayButton");
+  EXPECT_FALSE(game.round().levelMap && game.round().levelMap->gameObject()->activeInHierarchy());
 }
 
 TEST(AppFlowTest, TheRatingPromptIsOfferedOncePerListedLevel) {

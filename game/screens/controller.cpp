@@ -75,6 +75,7 @@ bool Controller::CallMethod(std::string_view method) {
 }
 
 void Controller::Awake() {
+  Base::Awake();
   engine::Application::SetTargetFrameRate(60);
   engine::Application::SetScreenNeverSleeps(true);
   Instance = this;
@@ -253,7 +254,7 @@ void Controller::ActiveGame(const LevelData& levelData) {
 void Controller::MaybeShowBackgroundAnimationFor(int starts) {
   const GameController* round = gameController;
   const LevelMap* map = round ? round->levelMap.get() : nullptr;
-  if (!map || map->stickMan || map->gamemode == MODE::MODE3 || starts % 10 != 0) return;
+  if (!map || map->HasStickman() || map->gamemode == MODE::MODE3 || starts % 10 != 0) return;
   if (listSke.empty()) return;
   haveAnimBg = true;
   currentAnim = PickBackgroundAnimation();
@@ -413,6 +414,22 @@ engine::Routine Controller::EnableNextChapter() {
 void Controller::OpenPromptOrGoHome(PanelInterface* prompt) {
   if (prompt) prompt->Active();
   else OnClickButtonHome();
+}
+
+bool Controller::IsWinScreenOpen() const { return winGamePanel && winGamePanel->activeInHierarchy(); }
+
+bool Controller::IsGameOverScreenOpen() const { return gameOverPanel && gameOverPanel->activeInHierarchy(); }
+
+void Controller::OpenWinScreen() {
+  if (winGamePanel) winGamePanel->SetActive(true);
+  ShowTopBar();
+  // Without a win panel over it, the top bar's home button stands alone over the finished level.
+  if (!winGamePanel)
+    if (GameUI* hud = gameUI) hud->Deactive();
+}
+
+void Controller::OpenGameOverScreen() {
+  if (gameOverPanel) gameOverPanel->SetActive(true);
 }
 
 void Controller::ShowTopBar() {
