@@ -102,6 +102,8 @@ TEST(AppFlowTest, AFreshStartGoesFromTheLoadingScreenToTheHomeScreenWithTheChapt
 
 TEST(AppFlowTest, ThePlayControlStartsTheFirstLevelAndTheBackKeyComesHome) {
   Game game;
+  game.Back();  // on the home screen: the quit prompt's, once the scene has one
+  EXPECT_EQ(game.Dump()["screen"], "home");
   game.Press("HomeController.OnClickPlayNowBtn");
   EXPECT_TRUE(game.Playing(1));
   EXPECT_EQ(game.app().prev, screen::home);
@@ -365,6 +367,12 @@ TEST(AppFlowTest, EveryTenthStartBringsOneOfSevenBackgroundCreaturesThatPlaysOnc
     game.session->RunSeconds(10);
     EXPECT_TRUE(creature->IsComplete(0)) << creature->gameObject()->name() << " plays once, within ten seconds";
   }
+  game.Press("Controller.Retry");
+  for (int start = 0; start < 10; ++start) game.app().Retry();
+  ASSERT_TRUE(game.app().haveAnimBg);
+  game.app().OnClickButtonHome();
+  EXPECT_FALSE(game.app().listSke[static_cast<size_t>(game.app().currentAnim)]->gameObject()->activeSelf())
+      << "no creature walks over the home screen";
 }
 
 TEST(AppFlowTest, TheWaterTakesTheTintOfTheLevel) {

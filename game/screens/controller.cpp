@@ -143,6 +143,8 @@ void Controller::PrepareHome(bool) {
 void Controller::OnClickButtonHome() {
   if (AdsService* ads = AdsService::Instance()) ads->ShowInterstitial();
   if (GameController* round = gameController) round->ClearLevel();
+  // A creature of the round's start would walk on over the home screen.
+  HideBackgroundAnimation();
   StartCoroutine(DelayHomeMenu());
 }
 
