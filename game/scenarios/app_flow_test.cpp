@@ -11,6 +11,8 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_manager.h"
+#include "engine/platform/open_url.h"
+#include "engine/platform/settings.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/material_library.h"
 #include "engine/ui/rect_transform.h"
@@ -373,6 +375,19 @@ TEST(AppFlowTest, EveryTenthStartBringsOneOfSevenBackgroundCreaturesThatPlaysOnc
   game.app().OnClickButtonHome();
   EXPECT_FALSE(game.app().listSke[static_cast<size_t>(game.app().currentAnim)]->gameObject()->activeSelf())
       << "no creature walks over the home screen";
+}
+
+TEST(AppFlowTest, TheStoreControlOpensTheStorePageOfTheSettings) {
+  Game game;
+  std::vector<std::string> opened;
+  const engine::UrlSpawner previous = engine::SetUrlSpawner([&opened](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
+  game.Press("HomeController.OpenStore");
+  engine::SetUrlSpawner(previous);
+  EXPECT_EQ(opened, std::vector<std::string>{engine::Settings::Current().storePageUrl()});
+  EXPECT_EQ(game.Dump()["screen"], "home");
 }
 
 TEST(AppFlowTest, TheWaterTakesTheTintOfTheLevel) {
