@@ -18,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/content_dir.h"
+#include "engine/platform/user_data_dir.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
 
@@ -48,6 +49,8 @@ class FocusForwarder {
  private:
   int id_;
 };
+
+std::filesystem::path SpriteCacheDir() { return UserCacheDir() / "sprites"; }
 
 std::string TimestampedScreenshotName() {
   const std::time_t now = std::time(nullptr);
@@ -122,6 +125,7 @@ std::unique_ptr<RenderDevice> DesktopApp::MakeHeadlessDevice() const {
   std::string error;
   auto device = SdlRenderDevice::Offscreen(options_.headlessSize.x, options_.headlessSize.y, error);
   if (!device) LogError("cannot make the offscreen software renderer: " + error);
+  if (device) device->UseRasterCache(SpriteCacheDir());
   return device;
 }
 
@@ -147,6 +151,7 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
     return 1;
   }
   LogInfo(std::string("rendering with SDL's ") + device->rendererName() + " renderer");
+  device->UseRasterCache(SpriteCacheDir());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(SDL_GetRenderer(window), &info);
   const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -191,7 +196,7 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
       const bool lastFrame = options_.frames > 0 && frame + 1 >= options_.frames;
       if (lastFrame) status = SaveFinalScreenshot(world, options_.screenshot);
       device->Present();
-      if (lastFrame || Application::IsQuitRequested()) running = false;
+      if (lastFrame || Application::IsQuitRequested()) break;  // no pacing wait after the last frame
       if (!vsync) {
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
         if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
