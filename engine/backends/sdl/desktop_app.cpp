@@ -18,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/content_dir.h"
+#include "engine/platform/user_data_dir.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
 
@@ -48,6 +49,8 @@ class FocusForwarder {
  private:
   int id_;
 };
+
+std::filesystem::path SpriteCacheDir() { return UserCacheDir() / "sprites"; }
 
 std::string TimestampedScreenshotName() {
   const std::time_t now = std::time(nullptr);
@@ -142,6 +145,7 @@ std::unique_ptr<RenderDevice> DesktopApp::MakeHeadlessDevice() const {
   std::string error;
   auto device = SdlRenderDevice::Offscreen(options_.headlessSize.x, options_.headlessSize.y, error);
   if (!device) LogError("cannot make the offscreen software renderer: " + error);
+  if (device) device->UseRasterCache(SpriteCacheDir());
   return device;
 }
 
@@ -171,6 +175,7 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
     SDL_DestroyWindow(window);
     return 1;
   }
+  device->UseRasterCache(SpriteCacheDir());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(SDL_GetRenderer(window), &info);
   const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -218,7 +223,7 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
       const bool lastFrame = options_.frames > 0 && frame + 1 >= options_.frames;
       if (lastFrame) status = SaveFinalScreenshot(world, options_.screenshot);
       device->Present();
-      if (lastFrame || Application::IsQuitRequested()) running = false;
+      if (lastFrame || Application::IsQuitRequested()) break;  // no pacing wait after the last frame
       // A display that claims vsync may not wait (a virtual one), so the frame rate is capped
       // either way; with a real vsync the present has already taken the frame's time.
       if (Application::targetFrameRate() > 0) {
