@@ -104,6 +104,7 @@ void Session::AttachAdvertScreen() {
 }
 
 void Session::Frame() {
+  world_->MakeCurrent();  // another session may have played on this thread since
   engine::Input::BeginFrame();
   world_->Frame(ReplayPlayer::kFrameSeconds);
 }
@@ -146,6 +147,7 @@ std::optional<std::pair<GameModeNew, int>> Session::ParseLevelName(const std::st
 }
 
 bool Session::StartLevel(const std::string& name) {
+  world_->MakeCurrent();
   const auto parsed = ParseLevelName(name);
   if (!parsed) {
     engine::LogError("\"" + name + "\" is not a level name such as \"Normal/Level 3\"");
@@ -206,8 +208,11 @@ bool Session::Play(const Replay& replay, const std::string& source, std::string&
   return true;
 }
 
-GameController* Session::round() const { return GameController::Instance; }
+GameController* Session::round() const { return GameController::Instance.In(*world_); }
 
-nlohmann::json Session::Dump() const { return StateDump::Collect(*world_); }
+nlohmann::json Session::Dump() const {
+  world_->MakeCurrent();
+  return StateDump::Collect(*world_);
+}
 
 }  // namespace game
