@@ -5,6 +5,7 @@
 #include "engine/anim/animation_stepper.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/skeleton_data.h"
+#include "engine/core/shared_file_cache.h"
 #include "engine/core/world.h"
 #include "engine/platform/content_dir.h"
 
@@ -16,17 +17,26 @@ AnimationSystem::AnimationSystem(std::filesystem::path contentDir) : contentDir_
 
 AnimationSystem& AnimationSystem::Of(World& world) { return *world.GetOrAddSystem<AnimationSystem>(); }
 
+namespace {
+// Controllers and skeletons are read-only once loaded: every world of the process shares them.
+template <class T>
+std::shared_ptr<const T> LoadShared(const std::filesystem::path& file) {
+  static SharedFileCache<T> loaded;
+  return loaded.Get(file, [&file] { return T::Load(file); });
+}
+}  // namespace
+
 std::shared_ptr<const AnimatorController> AnimationSystem::Controller(const std::string& name) {
   auto it = controllers_.find(name);
   if (it == controllers_.end())
-    it = controllers_.emplace(name, AnimatorController::Load(contentDir_ / "animators" / (name + ".json"))).first;
+    it = controllers_.emplace(name, LoadShared<AnimatorController>(contentDir_ / "animators" / (name + ".json"))).first;
   return it->second;
 }
 
 std::shared_ptr<const SkeletonData> AnimationSystem::Skeleton(const std::string& name) {
   auto it = skeletons_.find(name);
   if (it == skeletons_.end())
-    it = skeletons_.emplace(name, SkeletonData::Load(contentDir_ / "skeletons" / (name + ".json"))).first;
+    it = skeletons_.emplace(name, LoadShared<SkeletonData>(contentDir_ / "skeletons" / (name + ".json"))).first;
   return it->second;
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/audio/wav_duration.h"
 #include "engine/core/log.h"
+#include "engine/core/shared_file_cache.h"
 
 namespace engine {
 namespace {
@@ -17,10 +18,20 @@ bool StartsWithOggMagic(const std::filesystem::path& file) {
   return in.read(magic.data(), magic.size()) && std::memcmp(magic.data(), "OggS", 4) == 0;
 }
 
+// Every world's backend opens the same sounds: each header is read once per process.
+std::optional<double> SharedWavDuration(const std::filesystem::path& file) {
+  static SharedFileCache<double> durations;
+  const std::shared_ptr<const double> length = durations.Get(file, [&file]() -> std::shared_ptr<const double> {
+    const std::optional<double> read = WavDurationSeconds(file);
+    return read ? std::make_shared<const double>(*read) : nullptr;
+  });
+  return length ? std::optional<double>(*length) : std::nullopt;
+}
+
 }  // namespace
 
 std::shared_ptr<AudioSample> NullAudioBackend::Open(const std::string& clipName, const std::filesystem::path& file) {
-  if (std::optional<double> length = WavDurationSeconds(file))
+  if (std::optional<double> length = SharedWavDuration(file))
     return std::make_shared<AudioSample>(clipName, file, length);
   // Ogg lengths would need decoding; such a sound counts as over at the next tick unless it loops.
   if (StartsWithOggMagic(file)) return std::make_shared<AudioSample>(clipName, file, std::nullopt);

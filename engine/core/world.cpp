@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <functional>
-#include <variant>
 
 #include "engine/core/behaviour.h"
+#include "engine/core/field_recorder.h"
 #include "engine/core/field_visitor.h"
+#include "engine/core/field_writer.h"
 #include "engine/core/log.h"
 #include "engine/core/world_stack.h"
 
@@ -13,71 +14,6 @@ namespace engine {
 namespace {
 
 bool IsBehaviour(const Component* c) { return dynamic_cast<const Behaviour*>(c) != nullptr; }
-
-// Records a component's field values in visit order, for copying into a fresh component.
-using FieldValue = std::variant<bool, int, float, std::string, glm::vec2, glm::vec3, glm::quat, Color, Object*, size_t>;
-
-class FieldRecorder final : public FieldVisitor {
- public:
-  explicit FieldRecorder(std::vector<FieldValue>& out) : out_(out) {}
-  void Field(const char*, bool& v) override { out_.emplace_back(v); }
-  void Field(const char*, int& v) override { out_.emplace_back(v); }
-  void Field(const char*, float& v) override { out_.emplace_back(v); }
-  void Field(const char*, std::string& v) override { out_.emplace_back(v); }
-  void Field(const char*, glm::vec2& v) override { out_.emplace_back(v); }
-  void Field(const char*, glm::vec3& v) override { out_.emplace_back(v); }
-  void Field(const char*, glm::quat& v) override { out_.emplace_back(v); }
-  void Field(const char*, Color& v) override { out_.emplace_back(v); }
-  void Field(const char*, RefBase& v) override { out_.emplace_back(v.object()); }
-  void EnumField(const char*, int& v, std::span<const char* const>) override { out_.emplace_back(v); }
-  void List(const char*, ListAccess& list) override {
-    out_.emplace_back(list.Size());
-    for (size_t i = 0; i < list.Size(); ++i) list.VisitElement(i, *this);
-  }
-  void Struct(const char*, StructAccess& fields) override { fields.VisitFields(*this); }
-  using FieldVisitor::Field;
-
- private:
-  std::vector<FieldValue>& out_;
-};
-
-// Writes recorded values back in the same visit order.
-class FieldWriter final : public FieldVisitor {
- public:
-  explicit FieldWriter(const std::vector<FieldValue>& in) : in_(in) {}
-  void Field(const char*, bool& v) override { Take(v); }
-  void Field(const char*, int& v) override { Take(v); }
-  void Field(const char*, float& v) override { Take(v); }
-  void Field(const char*, std::string& v) override { Take(v); }
-  void Field(const char*, glm::vec2& v) override { Take(v); }
-  void Field(const char*, glm::vec3& v) override { Take(v); }
-  void Field(const char*, glm::quat& v) override { Take(v); }
-  void Field(const char*, Color& v) override { Take(v); }
-  void Field(const char*, RefBase& v) override {
-    Object* target = nullptr;
-    Take(target);
-    v.AssignObject(target);
-  }
-  void EnumField(const char*, int& v, std::span<const char* const>) override { Take(v); }
-  void List(const char*, ListAccess& list) override {
-    size_t size = 0;
-    Take(size);
-    list.Resize(size);
-    for (size_t i = 0; i < std::min(size, list.Size()); ++i) list.VisitElement(i, *this);
-  }
-  void Struct(const char*, StructAccess& fields) override { fields.VisitFields(*this); }
-  using FieldVisitor::Field;
-
- private:
-  template <class T>
-  void Take(T& v) {
-    if (next_ < in_.size())
-      if (const T* value = std::get_if<T>(&in_[next_])) v = *value;
-    ++next_;
-  }
-  const std::vector<FieldValue>& in_;
-  size_t next_ = 0;
-};
 
 using CopyPair = std::pair<const Object*, Object*>;
 

@@ -24,6 +24,8 @@ class LoadReport {
   void FileError(std::string_view file, std::string_view what);
 
   const std::vector<LoadMessage>& messages() const { return messages_; }
+  // Adds messages collected elsewhere (a shared read of a file), in their order.
+  void Append(const std::vector<LoadMessage>& messages) { messages_.insert(messages_.end(), messages.begin(), messages.end()); }
   // Sends every collected message to the engine log and forgets them.
   void Publish();
 

@@ -12,6 +12,7 @@
 #include "engine/data/document_cache.h"
 #include "engine/data/json_field_reader.h"
 #include "engine/data/load_report.h"
+#include "engine/data/prefab_blueprints.h"
 #include "engine/data/reference_scope.h"
 #include "engine/core/physics_layers.h"
 
@@ -59,13 +60,18 @@ struct ObjectReader::FileScope {
 
 ObjectReader::ObjectReader(World& world, LoadReport& report) : world_(world), report_(report) {}
 
+std::vector<const ContentDocument*>& ObjectReader::FilesBeingRead() {
+  thread_local std::vector<const ContentDocument*> files;
+  return files;
+}
+
 GameObject* ObjectReader::ReadTree(const ContentDocument& document) {
   FileScope file{document, {}};
-  filesBeingRead_.push_back(&document);
+  FilesBeingRead().push_back(&document);
   // A root without a name is named after its file, as "Level 7" for "levels/Normal/Level 7.json".
   GameObject* root = ReadObject(document.root(), JsonPath(), file, std::filesystem::path(document.name()).stem().string());
   if (root) ResolveReferences(file, ReferenceScope::OfTree(root));
-  filesBeingRead_.pop_back();
+  FilesBeingRead().pop_back();
   return root;
 }
 
@@ -120,11 +126,15 @@ GameObject* ObjectReader::ReadPrefab(const std::string& name, const JsonPath& at
     report_.Error(file.name(), at, "prefab '" + name + "' cannot be loaded; the object is left out");
     return nullptr;
   }
-  if (std::find(filesBeingRead_.begin(), filesBeingRead_.end(), document.get()) != filesBeingRead_.end()) {
+  const std::vector<const ContentDocument*>& reading = FilesBeingRead();
+  if (std::find(reading.begin(), reading.end(), document.get()) != reading.end()) {
     report_.Error(file.name(), at, "prefab '" + name + "' contains itself; the object is left out");
     return nullptr;
   }
-  GameObject* root = ReadTree(*document);
+  const std::shared_ptr<const PrefabBlueprints::Entry> shared = PrefabBlueprints::Of(document);
+  report_.Append(shared->messages);
+  const std::vector<GameObject*> roots = shared->Build(world_);
+  GameObject* root = roots.empty() ? nullptr : roots.front();
   if (!root) report_.Error(file.name(), at, "prefab '" + name + "' has no usable root; the object is left out");
   return root;
 }

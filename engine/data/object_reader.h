@@ -48,7 +48,9 @@ class ObjectReader {
   World& world_;
   LoadReport& report_;
   int nesting_ = 0;  // levels of children being read, across prefabs
-  std::vector<const ContentDocument*> filesBeingRead_;  // to catch a prefab that contains itself
+  // The files being read on this thread, outermost first, to catch a prefab that contains
+  // itself (also across the shared reads of prefabs, which run in worlds of their own).
+  static std::vector<const ContentDocument*>& FilesBeingRead();
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/data/document_cache.h"
 #include "engine/data/load_report.h"
 #include "engine/data/object_reader.h"
+#include "engine/data/prefab_blueprints.h"
 #include "engine/data/template_cache.h"
 
 namespace engine {
@@ -21,6 +22,7 @@ GameObject* Resources::LoadPrefab(std::string_view path) { return LoadTemplate(k
 
 void Resources::UnloadAll() {
   DocumentCache::Clear();
+  PrefabBlueprints::Clear();
   if (World* world = World::Current())
     if (auto* templates = world->GetSystem<TemplateCache>()) templates->Clear();
 }

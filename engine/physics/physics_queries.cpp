@@ -30,21 +30,22 @@ void SortByCreation(std::vector<Collider2D*>& colliders) {
 
 }  // namespace
 
-std::vector<Collider2D*> PhysicsQueries::Overlap(const b2Shape& shape, const b2Transform& xf, int layerMask, bool solidOnly) {
+const std::vector<Collider2D*>& PhysicsQueries::Overlap(const b2Shape& shape, const b2Transform& xf, int layerMask,
+                                                       bool solidOnly) {
   scene_.ApplyPendingChanges();
   b2AABB box;
   shape.ComputeAABB(&box, xf, 0);
   FixtureCollector candidates(found_);
   scene_.box2d().QueryAABB(&candidates, box);
-  std::vector<Collider2D*> hits;
+  overlaps_.clear();
   for (b2Fixture* f : candidates.found) {
     Collider2D* c = ContactTracker::ColliderOf(f);
     if (!InMask(layerMask, c->gameObject()->layer())) continue;
     if (f->IsSensor() && (solidOnly || !hitTriggers_)) continue;
-    if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) hits.push_back(c);
+    if (b2TestOverlap(&shape, 0, f->GetShape(), 0, xf, f->GetBody()->GetTransform())) overlaps_.push_back(c);
   }
-  SortByCreation(hits);
-  return hits;
+  SortByCreation(overlaps_);
+  return overlaps_;
 }
 
 Collider2D* PhysicsQueries::OverlapPoint(glm::vec2 point, int layerMask) {
@@ -69,6 +70,16 @@ std::vector<Collider2D*> PhysicsQueries::OverlapCircleAll(glm::vec2 center, floa
   b2CircleShape circle;
   circle.m_radius = radius;
   return Overlap(circle, b2Transform(ToB2(center), b2Rot(0)), layerMask, false);
+}
+
+int PhysicsQueries::OverlapCircleNonAlloc(glm::vec2 center, float radius, std::span<Collider2D*> results, int layerMask) {
+  if (!(radius >= 0)) return 0;
+  b2CircleShape circle;
+  circle.m_radius = radius;
+  const std::vector<Collider2D*>& hits = Overlap(circle, b2Transform(ToB2(center), b2Rot(0)), layerMask, false);
+  const size_t n = std::min(results.size(), hits.size());
+  std::copy_n(hits.begin(), n, results.begin());
+  return static_cast<int>(n);
 }
 
 std::vector<Collider2D*> PhysicsQueries::OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angleDegrees, int layerMask) {

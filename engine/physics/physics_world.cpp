@@ -40,6 +40,10 @@ std::vector<Collider2D*> PhysicsWorld::OverlapCircleAll(glm::vec2 center, float 
   return scene_->queries().OverlapCircleAll(center, radius, layerMask);
 }
 
+int PhysicsWorld::OverlapCircleNonAlloc(glm::vec2 center, float radius, std::span<Collider2D*> results, int layerMask) {
+  return scene_->queries().OverlapCircleNonAlloc(center, radius, results, layerMask);
+}
+
 Collider2D* PhysicsWorld::OverlapBox(glm::vec2 center, glm::vec2 size, float angleDegrees, int layerMask) {
   const std::vector<Collider2D*> hits = OverlapBoxAll(center, size, angleDegrees, layerMask);
   return hits.empty() ? nullptr : hits.front();

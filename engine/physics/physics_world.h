@@ -10,6 +10,7 @@
 // components reach directly.
 #include <limits>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -50,6 +51,9 @@ class PhysicsWorld final : public WorldSystem {
   Collider2D* OverlapPoint(glm::vec2 point, int layerMask = -1);
   Collider2D* OverlapCircle(glm::vec2 center, float radius, int layerMask = -1);
   std::vector<Collider2D*> OverlapCircleAll(glm::vec2 center, float radius, int layerMask = -1);
+  // Fills at most results.size() of the colliders in the circle, allocating nothing; returns
+  // how many were written.
+  int OverlapCircleNonAlloc(glm::vec2 center, float radius, std::span<Collider2D*> results, int layerMask = -1);
   Collider2D* OverlapBox(glm::vec2 center, glm::vec2 size, float angleDegrees, int layerMask = -1);
   std::vector<Collider2D*> OverlapBoxAll(glm::vec2 center, glm::vec2 size, float angleDegrees, int layerMask = -1);
   // The nearest collider along the ray (shapes around the origin are not hit).

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include "engine/render/render_device.h"
 
@@ -42,6 +44,23 @@ ClipPolygon ClipAgainst(const ClipPolygon& in, int axis, float limit, float sign
   return out;
 }
 
+// The pixel boundary the triangle filler uses for an edge at `p`: it covers the pixels whose
+// centres fall inside.
+float PixelEdge(float p) { return std::ceil(p - 0.5f); }
+
+// Corners in quad order (bottom-left, bottom-right, top-right, top-left) along the output's axes.
+bool IsUpright(const std::array<Vertex, 4>& c) {
+  return c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y && c[0].position.x == c[3].position.x &&
+         c[1].position.x == c[2].position.x;
+}
+
+// An upright quad moved onto whole pixels, covering what the triangle filler would: the
+// renderer then copies it pixel for pixel instead of stretching it by a rounding error.
+std::array<Vertex, 4> OnWholePixels(std::array<Vertex, 4> c) {
+  for (Vertex& v : c) v.position = {PixelEdge(v.position.x), PixelEdge(v.position.y)};
+  return c;
+}
+
 // Nothing of a shape whose every corner is fully transparent would show.
 bool IsInvisible(std::span<const Vertex> vertices) {
   return std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 0; });
@@ -51,9 +70,71 @@ bool IsInvisible(std::span<const Vertex> vertices) {
 // the bottom and top edges and v only along the sides, in one colour.
 bool IsUprightRect(const std::array<Vertex, 4>& c) {
   const auto sameColor = [&c](const Vertex& v) { return v.color == c[0].color; };
-  return c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y && c[0].position.x == c[3].position.x &&
-         c[1].position.x == c[2].position.x && c[0].uv.y == c[1].uv.y && c[2].uv.y == c[3].uv.y &&
-         c[0].uv.x == c[3].uv.x && c[1].uv.x == c[2].uv.x && std::all_of(c.begin(), c.end(), sameColor);
+  return IsUpright(c) && c[0].uv.y == c[1].uv.y && c[2].uv.y == c[3].uv.y && c[0].uv.x == c[3].uv.x &&
+         c[1].uv.x == c[2].uv.x && std::all_of(c.begin(), c.end(), sameColor);
+}
+
+// Whether an upright quad in one opaque colour, its texture opaque, covers every pixel of
+// `area` once it is moved onto whole pixels (as it is drawn).
+bool CoversOpaquely(const std::array<Vertex, 4>& c, const PixelRect& area) {
+  const bool opaque = std::all_of(c.begin(), c.end(), [](const Vertex& v) { return v.color.a == 255; });
+  if (!IsUpright(c) || !opaque) return false;
+  const std::array<Vertex, 4> drawn = OnWholePixels(c);
+  const glm::vec2 lo = glm::min(drawn[0].position, drawn[2].position), hi = glm::max(drawn[0].position, drawn[2].position);
+  return lo.x <= area.x && lo.y <= area.y && hi.x >= area.x + area.width && hi.y >= area.y + area.height;
+}
+
+// A quad (corners bottom-left, bottom-right, top-right, top-left) that is a turned rectangle,
+// one colour, showing an upright part of its texture; nothing for an upright quad (copied
+// as it is) or any other shape.
+std::optional<TurnedRect> AsTurnedRect(const std::array<Vertex, 4>& c) {
+  const glm::vec2 across = c[1].position - c[0].position, up = c[3].position - c[0].position;
+  if (across.y == 0) return std::nullopt;  // upright: copied as it is
+  const float width = glm::length(across), height = glm::length(up);
+  if (width == 0 || height == 0) return std::nullopt;
+  constexpr float kTolerance = 1e-3f;
+  const glm::vec2 far = c[0].position + across + up;
+  if (std::abs(glm::dot(across, up)) > kTolerance * width * height ||
+      glm::length(c[2].position - far) > kTolerance * (width + height))
+    return std::nullopt;
+  const bool uprightUv = c[0].uv.y == c[1].uv.y && c[2].uv.y == c[3].uv.y && c[0].uv.x == c[3].uv.x && c[1].uv.x == c[2].uv.x;
+  const bool oneColor = std::all_of(c.begin(), c.end(), [&c](const Vertex& v) { return v.color == c[0].color; });
+  if (!uprightUv || !oneColor) return std::nullopt;
+  TurnedRect rect;
+  rect.center = (c[0].position + c[2].position) * 0.5f;
+  rect.size = {width, height};
+  rect.degrees = glm::degrees(std::atan2(across.y, across.x));
+  // The picture's downward direction once turned; a mirrored quad has its top edge below.
+  const glm::vec2 down{-across.y / width, across.x / width};
+  const bool mirrored = glm::dot(-up, down) < 0;
+  rect.uvMin = glm::min(c[0].uv, c[2].uv);
+  rect.uvMax = glm::max(c[0].uv, c[2].uv);
+  rect.flipX = c[0].uv.x > c[1].uv.x;
+  rect.flipY = (c[3].uv.y > c[0].uv.y) != mirrored;
+  rect.color = c[0].color;
+  return rect;
+}
+
+// A turn so slight that no corner moves half a pixel shows nothing a copy would not: such a
+// rectangle (a cup resting on a gentle slope) is copied upright.
+bool TurnMovesUnderHalfAPixel(const TurnedRect& rect) {
+  const float halfDiagonal = glm::length(rect.size) * 0.5f;
+  return 2 * halfDiagonal * std::abs(std::sin(glm::radians(rect.degrees) * 0.5f)) < 0.5f;
+}
+
+// The quad turned back about its centre, keeping its texture coordinates.
+std::array<Vertex, 4> Upright(std::array<Vertex, 4> corners, const TurnedRect& rect) {
+  const float a = -glm::radians(rect.degrees), cosA = std::cos(a), sinA = std::sin(a);
+  for (Vertex& v : corners) {
+    const glm::vec2 d = v.position - rect.center;
+    v.position = rect.center + glm::vec2(d.x * cosA - d.y * sinA, d.x * sinA + d.y * cosA);
+  }
+  // Exactly upright, so the renderer sees a rectangle.
+  corners[1].position.y = corners[0].position.y;
+  corners[2].position.y = corners[3].position.y;
+  corners[3].position.x = corners[0].position.x;
+  corners[2].position.x = corners[1].position.x;
+  return corners;
 }
 
 int TopLeftCorner(const ClipPolygon& polygon) {
@@ -69,6 +150,7 @@ int TopLeftCorner(const ClipPolygon& polygon) {
 
 void DrawList::Begin(RenderDevice& device) {
   device_ = &device;
+  backdrop_.reset();
   vertices_.clear();
   indices_.clear();
   texture_ = 0;
@@ -78,6 +160,22 @@ void DrawList::Begin(RenderDevice& device) {
 }
 
 void DrawList::Flush() {
+  FillBackdrop();
+  SendBatch();
+}
+
+void DrawList::SetBackdrop(const PixelRect& area, const Color& color) {
+  FillBackdrop();
+  backdrop_ = Backdrop{area, color};
+}
+
+void DrawList::FillBackdrop() {
+  if (!device_ || !backdrop_) return;
+  device_->FillRect(backdrop_->area, backdrop_->color);
+  backdrop_.reset();
+}
+
+void DrawList::SendBatch() {
   if (!device_ || indices_.empty()) return;
   device_->DrawTriangles(texture_, vertices_, indices_);
   ++drawCalls_;
@@ -87,14 +185,15 @@ void DrawList::Flush() {
 
 void DrawList::SetClip(const std::optional<PixelRect>& clip) {
   if (clip == clip_) return;
-  Flush();
+  SendBatch();  // the backdrop ignores the clip: it still waits for its first shape
   clip_ = clip;
   device_->SetClip(clip);
 }
 
 void DrawList::Use(TextureId texture) {
+  FillBackdrop();
   if (texture == texture_) return;
-  Flush();
+  SendBatch();
   texture_ = texture;
 }
 
@@ -106,11 +205,24 @@ void DrawList::AddTriangles(TextureId texture, std::span<const Vertex> vertices,
   for (std::int32_t i : indices) indices_.push_back(base + i);
 }
 
-void DrawList::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners) {
+void DrawList::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, bool opaqueTexture) {
+  if (IsInvisible(corners)) return;
+  if (backdrop_ && opaqueTexture && CoversOpaquely(corners, backdrop_->area)) backdrop_.reset();
   // Both triangles start at the top-left corner: SDL's software renderer then sees the pair as
   // one rectangle and copies it as such, many times faster than filling two triangles.
   static constexpr std::array<std::int32_t, 6> kQuad{3, 0, 1, 3, 1, 2};
-  AddTriangles(texture, corners, kQuad);
+  if (const std::optional<TurnedRect> turned = AsTurnedRect(corners)) {
+    if (TurnMovesUnderHalfAPixel(*turned)) {
+      AddTriangles(texture, OnWholePixels(Upright(corners, *turned)), kQuad);
+      return;
+    }
+    Flush();  // what is queued goes first, so the order stays as drawn
+    if (device_->DrawTurnedRect(texture, *turned)) {
+      ++drawCalls_;
+      return;
+    }
+  }
+  AddTriangles(texture, IsUpright(corners) ? OnWholePixels(corners) : corners, kQuad);
 }
 
 void DrawList::AddWrappedQuad(TextureId texture, const std::array<Vertex, 4>& corners) {
@@ -162,7 +274,7 @@ void DrawList::AddWrappedRect(const std::array<Vertex, 4>& corners) {
   const float x0 = origin.position.x, x1 = corners[1].position.x;
   const float y0 = origin.position.y, y1 = corners[3].position.y;
   auto along = [](float t, float t0, float t1, float p0, float p1) {
-    return std::ceil((t == t1 ? p1 : p0 + (p1 - p0) * ((t - t0) / (t1 - t0))) - 0.5f);
+    return PixelEdge(t == t1 ? p1 : p0 + (p1 - p0) * ((t - t0) / (t1 - t0)));
   };
   const float uLo = std::min(u0, u1), uHi = std::max(u0, u1), vLo = std::min(v0, v1), vHi = std::max(v0, v1);
   for (float cellV = std::floor(vLo); cellV < vHi; ++cellV)

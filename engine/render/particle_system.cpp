@@ -73,6 +73,16 @@ void ParticleSystem::Play() {
 
 void ParticleSystem::Stop() { playing_ = false; }
 
+int ParticleSystem::GetParticles(std::span<Particle> out) const {
+  const size_t n = std::min(out.size(), particles_.size());
+  std::copy_n(particles_.begin(), n, out.begin());
+  return static_cast<int>(n);
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> in) {
+  std::copy_n(in.begin(), std::min(in.size(), particles_.size()), particles_.begin());
+}
+
 void ParticleSystem::Clear() { particles_.clear(); }
 
 float ParticleSystem::Random01() {
@@ -95,7 +105,7 @@ void ParticleSystem::Spawn() {
   const float spread = shapeRadius * std::sqrt(Random01());
   const glm::vec2 origin = glm::vec2(t->position()) + direction * spread;
   particles_.push_back({origin, direction * RandomBetween(startSpeed), 0, std::max(RandomBetween(startLifetime), 1e-3f),
-                        RandomBetween(startSize)});
+                        RandomBetween(startSize), 0});
 }
 
 void ParticleSystem::Emit(int count) {
@@ -170,10 +180,13 @@ void ParticleSystem::Draw(RenderContext& context) {
       half = static_cast<float>(s->texture.width) * 0.5f;
       c = glm::round(c - half) + half;
     }
-    const std::array<Vertex, 4> quad{Vertex{{c.x - half, c.y + half}, color, {0, 1}},
-                                     Vertex{{c.x + half, c.y + half}, color, {1, 1}},
-                                     Vertex{{c.x + half, c.y - half}, color, {1, 0}},
-                                     Vertex{{c.x - half, c.y - half}, color, {0, 0}}};
+    // Corners counter-clockwise from the top left, turned by the particle's rotation (screen y
+    // points down, so a counter-clockwise world turn is a negative screen angle).
+    const float turn = -p.rotation * kDegrees;
+    const glm::vec2 ax{std::cos(turn) * half, std::sin(turn) * half};
+    const glm::vec2 ay{-ax.y, ax.x};
+    const std::array<Vertex, 4> quad{Vertex{c - ax + ay, color, {0, 1}}, Vertex{c + ax + ay, color, {1, 1}},
+                                     Vertex{c + ax - ay, color, {1, 0}}, Vertex{c - ax - ay, color, {0, 0}}};
     context.draw.AddQuad(s->texture.id, quad);
   }
 }

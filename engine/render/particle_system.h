@@ -6,6 +6,7 @@
 // With pushBodies set, each particle pushes the first body it meets (see ParticlePusher) and
 // is spent. Capacity is reserved up front: a running effect allocates nothing.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,15 @@ struct ParticleBurst {
 
 class ParticleSystem final : public Renderer {
   PARABOLA_COMPONENT(ParticleSystem, Renderer)
+ public:
+  struct Particle {
+    glm::vec2 position;
+    glm::vec2 velocity;
+    float age;
+    float lifetime;
+    float size;
+    float rotation = 0;  // degrees counter-clockwise; turns the particle's sprite
+  };
 
   float duration = 1;  // one cycle, seconds
   bool looping = false;
@@ -64,6 +74,10 @@ class ParticleSystem final : public Renderer {
   void Emit(int count);
   bool isPlaying() const { return playing_; }
   int particleCount() const { return static_cast<int>(particles_.size()); }
+  // Copies up to out.size() live particles into `out`; returns how many.
+  int GetParticles(std::span<Particle> out) const;
+  // Writes the particles back over the first in.size() live ones (no more than are alive).
+  void SetParticles(std::span<const Particle> in);
   // Advances the effect by `seconds` (Update does this with the frame's scaled time).
   void Simulate(float seconds);
 
@@ -71,13 +85,6 @@ class ParticleSystem final : public Renderer {
   static void SetPusher(ParticlePusher* pusher);
 
  private:
-  struct Particle {
-    glm::vec2 position;
-    glm::vec2 velocity;
-    float age;
-    float lifetime;
-    float size;
-  };
   void Reserve();
   void Spawn();
   float Random01();

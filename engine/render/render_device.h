@@ -45,6 +45,9 @@ class RenderDevice {
   virtual void SetClip(const std::optional<PixelRect>& clip) = 0;
   virtual void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                              std::span<const std::int32_t> indices) = 0;
+  // Draws a turned rectangle with a dedicated path when the backend has one that beats its
+  // triangles; false when it has none (the caller then sends the two triangles).
+  virtual bool DrawTurnedRect(TextureId, const TurnedRect&) { return false; }
   // Shows the frame (windowed backends); offscreen backends do nothing.
   virtual void Present() = 0;
 

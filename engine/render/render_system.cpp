@@ -78,7 +78,7 @@ void RenderSystem::DrawBackground() {
   // Only bars need the darker colour; an output that is all play area is filled once.
   if (area.width < Screen::width() || area.height < Screen::height())
     device_.Clear({background.r * kLetterboxShade, background.g * kLetterboxShade, background.b * kLetterboxShade, 1});
-  device_.FillRect(area, background);
+  draw_.SetBackdrop(area, background);
 }
 
 void RenderSystem::DrawRenderers(std::vector<SortedRenderer>& list, const Camera& camera) {

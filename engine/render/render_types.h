@@ -39,6 +39,21 @@ struct TextureInfo {
   TextureId id = 0;
   int width = 0;
   int height = 0;
+  bool opaque = false;  // every pixel fully opaque (what is under it never shows)
+};
+
+// A textured rectangle turned about its centre, as a backend with a rotated-copy path draws it:
+// the part `uvMin`..`uvMax` of the texture (v down), mirrored as asked, stretched over `size`
+// pixels, then turned clockwise (y down) by `degrees`, and tinted.
+struct TurnedRect {
+  glm::vec2 center{0, 0};
+  glm::vec2 size{0, 0};
+  float degrees = 0;
+  glm::vec2 uvMin{0, 0};
+  glm::vec2 uvMax{1, 1};
+  bool flipX = false;
+  bool flipY = false;
+  Rgba8 color;
 };
 
 // A glyph as the font backend rasterises it: coverage bytes, row by row, and its placement

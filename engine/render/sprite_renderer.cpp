@@ -49,7 +49,7 @@ void SpriteRenderer::Draw(RenderContext& context) {
   const glm::mat4 localToWorld = transform()->localToWorldMatrix();
   std::array<glm::vec2, 4> corners = quad.LocalCorners();
   for (auto& c : corners) c = context.toDraw(localToWorld, c);
-  quad.Append(context.draw, s->texture.id, corners);
+  quad.Append(context.draw, s->texture, corners);
 }
 
 }  // namespace engine

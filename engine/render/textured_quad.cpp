@@ -45,15 +45,15 @@ std::array<glm::vec2, 4> TexturedQuad::LocalCorners() const {
   return {glm::vec2{lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}, {lo.x, hi.y}};
 }
 
-void TexturedQuad::Append(DrawList& draw, TextureId texture, const std::array<glm::vec2, 4>& drawCorners) const {
+void TexturedQuad::Append(DrawList& draw, const TextureInfo& texture, const std::array<glm::vec2, 4>& drawCorners) const {
   const std::array<glm::vec2, 4> uvs = CornerUVs();
   std::array<Vertex, 4> corners;
   for (int i = 0; i < 4; ++i) corners[i] = {drawCorners[i], color, uvs[i]};
   if (!NeedsWrapping()) {
-    draw.AddQuad(texture, corners);
+    draw.AddQuad(texture.id, corners, texture.opaque);
     return;
   }
-  draw.AddWrappedQuad(texture, corners);
+  draw.AddWrappedQuad(texture.id, corners);
 }
 
 }  // namespace engine

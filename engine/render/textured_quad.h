@@ -29,7 +29,7 @@ struct TexturedQuad {
   // Corners of the rectangle around its pivot, in the same order.
   std::array<glm::vec2, 4> LocalCorners() const;
   // Draws the quad with its corners already placed in output pixels.
-  void Append(DrawList& draw, TextureId texture, const std::array<glm::vec2, 4>& drawCorners) const;
+  void Append(DrawList& draw, const TextureInfo& texture, const std::array<glm::vec2, 4>& drawCorners) const;
 };
 
 }  // namespace engine

@@ -24,6 +24,12 @@ void PrefInfo::SetTotalUnlockedLevel(int total, GameMode mode) {
 
 void PrefInfo::SetSelectedLevel(int level, GameMode mode) { PlayerPrefs::SetInt(PrefKeys::SelectedLevel(mode), level); }
 
+void PrefInfo::SetChallengeLevel(ChallengeMode mode, int level) { PlayerPrefs::SetInt(PrefKeys::ChallengeLevel(mode), level); }
+
+int PrefInfo::GetChapterPremiumStart() {
+  return PlayerPrefs::GetInt(PrefKeys::kChapterPremiumStart, PrefKeys::kDefaultChapterPremiumStart);
+}
+
 int PrefInfo::GetTotalPlayTime() { return PlayerPrefs::GetInt(PrefKeys::kTotalPlayTime, 0); }
 void PrefInfo::SetTotalPlayTime(int total) { PlayerPrefs::SetInt(PrefKeys::kTotalPlayTime, total); }
 

@@ -22,6 +22,12 @@ class PrefInfo {
 
   static void SetSelectedLevel(int level, GameMode mode);
 
+  // Where a challenge goes on: its next level, stored when one of its rounds is won.
+  static void SetChallengeLevel(ChallengeMode mode, int level);
+
+  // The first premium chapter, as tuned remotely (6 when nothing is stored).
+  static int GetChapterPremiumStart();
+
   static int GetTotalPlayTime();
   static void SetTotalPlayTime(int total);
 

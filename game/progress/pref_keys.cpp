@@ -1,6 +1,6 @@
 #include "game/progress/pref_keys.h"
 
-#include "game/round/modes.h"
+#include "game/shared/modes.h"
 
 namespace game {
 namespace {
@@ -19,6 +19,15 @@ std::string PrefKeys::AutoUnlockPremiumChapter(int chapter) { return Numbered("A
 std::string PrefKeys::Skin(int id) { return Numbered("Skin", id); }
 std::string PrefKeys::SkinCup(int id) { return Numbered("SkinCup", id); }
 std::string PrefKeys::RateIn(int level) { return Numbered("Rate_In_", level); }
+const char* PrefKeys::ChallengeLevel(ChallengeMode mode) {
+  switch (mode) {
+    case ChallengeMode::HardestPuzzle: return kCurrentLevelHardestPuzzle;
+    case ChallengeMode::ShotTheBottle: return kCurrentLevelShotTheBottle;
+    case ChallengeMode::TimeLimit: break;
+  }
+  return kCurrentLevelTimeLimit;
+}
+
 std::string PrefKeys::ThreeDigits(int n) {
   const std::string digits = std::to_string(n);
   if (n <= 9) return "00" + digits;

@@ -8,9 +8,11 @@
 
 namespace game {
 
-// The game modes of a round (Normal, Challenge, Event). Declared here without its values so
-// that the store does not depend on the round's headers; the values are 0, 1 and 2.
+// The kinds of round (Normal, Challenge, Event) and the challenges (TimeLimit, ShotTheBottle,
+// HardestPuzzle). Declared here without their values so that every user of the keys does not
+// pull in the enumerations' header.
 enum class GameMode;
+enum class ChallengeMode;
 
 struct PrefKeys {
   // ---- level progress (normal chapters) ----
@@ -37,6 +39,7 @@ struct PrefKeys {
   static constexpr const char* kCurrentLevelTimeLimit = "CurrentLevelTimeLimit";          // int, 1
   static constexpr const char* kCurrentLevelShotTheBottle = "CurrentLevelShotTheBottle";  // int, 1
   static constexpr const char* kCurrentLevelHardestPuzzle = "CurrentLevelHardestPuzzle";  // int, 1
+  static const char* ChallengeLevel(ChallengeMode mode);  // the one of the three above
   static constexpr const char* kScoreEndless = "scoreEndless";                            // int, 0
 
   // ---- coins and skins ----

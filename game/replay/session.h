@@ -12,7 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "game/replay/replay.h"
-#include "game/round/modes.h"
+#include "game/shared/modes.h"
 
 namespace engine {
 class World;

@@ -13,13 +13,9 @@ namespace {
 using testing::MakeTemplate;
 using testing::RoundScene;
 
-// A round with the boundary as a trigger band below the play field and a game-over panel.
+// A round with the boundary as a trigger band below the play field.
 struct BoundaryScene : RoundScene {
-  engine::GameObject* gameOver = world.CreateObject("GameOverPanel");
-
   explicit BoundaryScene(GameMode mode, MODE map = MODE::MODE3) {
-    gameOver->SetActive(false);
-    app->gameOverPanel = gameOver;
     round->gameMode = mode;
     boundary->transform()->SetPosition({0, -12, 0});
     auto* band = boundary->AddComponent<engine::BoxCollider2D>();
@@ -45,7 +41,7 @@ TEST(BoundaryTriggerTest, AGlassLeavingThePlayAreaLosesANormalRound) {
   engine::GameObject* glass = scene.Drop("Glass", "Glass");
   scene.Run(1);
   EXPECT_EQ(scene.round->GameState, GAMESTATE::EndGame);
-  EXPECT_TRUE(scene.gameOver->activeSelf());
+  EXPECT_TRUE(scene.app->gameOverScreenOpen);
   EXPECT_FALSE(glass->activeSelf());
 }
 
@@ -60,7 +56,7 @@ TEST(BoundaryTriggerTest, WhatIsNotForTheRoundsKindPassesUntouched) {
     engine::GameObject* body = scene.Drop("Body", c.tag);
     scene.Run(1);
     EXPECT_EQ(scene.round->GameState, GAMESTATE::Playing) << c.tag;
-    EXPECT_FALSE(scene.gameOver->activeSelf()) << c.tag;
+    EXPECT_FALSE(scene.app->gameOverScreenOpen) << c.tag;
     EXPECT_TRUE(body->activeSelf()) << c.tag;
   }
 }
@@ -78,7 +74,7 @@ TEST(BoundaryTriggerTest, AGlassFallingAfterTheRoundEndedOpensNoGameOverPanel) {
   scene.round->WinGame();
   engine::GameObject* glass = scene.Drop("Glass", "Glass");
   scene.Run(1);
-  EXPECT_FALSE(scene.gameOver->activeSelf()) << "a won round stays won";
+  EXPECT_FALSE(scene.app->gameOverScreenOpen) << "a won round stays won";
   EXPECT_FALSE(glass->activeSelf());
 }
 

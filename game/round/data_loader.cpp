@@ -1,7 +1,6 @@
 #include "game/round/data_loader.h"
 
 #include "engine/core/component_registry.h"
-#include "game/screens/controller.h"
 
 namespace game {
 
@@ -27,7 +26,7 @@ void DataLoader::Awake() {
 const DataLoader::Lists& DataLoader::Load() {
   if (built_) return loadedData;
   for (int m = 0; m < kListCount; ++m)
-    loadedData[static_cast<size_t>(m)] = BuildList(Controller::GetTotalLevel(m), GameModeNew::Normal);
+    loadedData[static_cast<size_t>(m)] = BuildList(level_counts::Of(m), GameModeNew::Normal);
   built_ = true;
   return loadedData;
 }
@@ -35,7 +34,7 @@ const DataLoader::Lists& DataLoader::Load() {
 DataLoader::Lists DataLoader::LoadNew() {
   Lists lists;
   for (int m = 0; m < kListCount; ++m) {
-    const int n = Controller::GetTotalLevel(m);
+    const int n = level_counts::Of(m);
     if (n == 27)
       lists[static_cast<size_t>(m)] = BuildList(n, GameModeNew::TimeLimit);
     else if (n == 20)

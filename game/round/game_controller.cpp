@@ -1,5 +1,7 @@
 #include "game/round/game_controller.h"
 
+#include <array>
+
 #include "engine/core/component_registry.h"
 #include "engine/core/time.h"
 #include "game/round/camera_follow.h"
@@ -10,9 +12,9 @@
 #include "game/progress/pref_info.h"
 #include "game/progress/pref_info1.h"
 #include "game/progress/pref_keys.h"
+#include "game/round/round_host.h"
 #include "game/round/tav_ball_controller.h"
 #include "game/services/ads_service.h"
-#include "game/screens/controller.h"
 
 namespace game {
 
@@ -30,6 +32,48 @@ void LogEvent(const std::string& name) {
 void SetActiveIfPresent(engine::GameObject* target, bool active) {
   if (target) target->SetActive(active);
 }
+
+// What each level rule asks of the round. The goal is a counter of the round reaching a count
+// of the level map; rules without one end elsewhere (glasses win through the glass parts).
+// Reaching the goal stops the countdown (which only timed maps run) and wins, on timed maps
+// after the win delay.
+struct ModeRule {
+  enum class Progress { None, OnWinCheck, OnStarCollected };  // when the HUD counter moves
+  // What the check 4 s after the last ball loses on: a goal not reached, or any ball thrown.
+  enum class FinalCheck { None, GoalShort, BallsUsed };
+
+  int GameController::*counter;
+  int LevelMap::*goal;
+  Progress progress;
+  bool delayedWin;
+  FinalCheck finalCheck;
+  int tutorialHand;             // of the tutorial panel; -1: no tutorial
+  const char* tutorialShownKey;  // remembers a tutorial shown once; null: shown every time
+};
+
+using Rule = ModeRule;
+// By MODE value.
+constexpr std::array<ModeRule, 6> kModeRules{{
+    // MODE1: cups
+    {&GameController::currentCupSuccess, &LevelMap::numberOfCup, Rule::Progress::OnWinCheck, false,
+     Rule::FinalCheck::GoalShort, 0, nullptr},
+    // MODE2: stars
+    {&GameController::currentStarCollected, &LevelMap::numberOfStar, Rule::Progress::OnStarCollected, false,
+     Rule::FinalCheck::GoalShort, 1, PrefKeys::kTut2},
+    // MODE3: glasses
+    {nullptr, nullptr, Rule::Progress::None, false, Rule::FinalCheck::BallsUsed, 2, PrefKeys::kTut3},
+    // MODE4: timed cups
+    {&GameController::currentCupSuccess, &LevelMap::Challenge_TotalTargetBall, Rule::Progress::OnWinCheck, true,
+     Rule::FinalCheck::None, -1, nullptr},
+    // MODE5: timed bottles or glasses
+    {&GameController::numberGlassBreak, &LevelMap::Challenge_TotalTargetBottle, Rule::Progress::OnWinCheck, true,
+     Rule::FinalCheck::None, -1, nullptr},
+    // MODE6: follow the ball
+    {nullptr, nullptr, Rule::Progress::None, false, Rule::FinalCheck::None, -1, nullptr},
+}};
+
+const ModeRule& RuleOf(const LevelMap& map) { return kModeRules[static_cast<size_t>(map.gamemode)]; }
+
 }  // namespace
 
 void GameController::Visit(engine::FieldVisitor& v) {
@@ -43,13 +87,11 @@ void GameController::Visit(engine::FieldVisitor& v) {
   v.Field("currentBall", currentBall);
   v.Field("levelHolder", levelHolder);
   v.Field("isInGame", isInGame);
-  v.Field("canDrop", canDrop);
   v.Field("canBack", canBack);
   v.Field("ui", ui);
   v.Field("levelMap", levelMap);
   v.Field("numberOfBall", numberOfBall);
   v.Field("numberOfGlass", numberOfGlass);
-  v.Field("timeDelay", timeDelay);
   v.Field("currentBallObj", currentBallObj);
   v.Field("isClicked", isClicked);
   v.Field("GameState", GameState);
@@ -73,20 +115,11 @@ void GameController::Visit(engine::FieldVisitor& v) {
   v.Field("spawnPositions", spawnPositions);
   v.Field("mixIndex", mixIndex);
   v.Field("numberGlassBreak", numberGlassBreak);
-  v.Field("timeNextBall", timeNextBall);
-  v.Field("timeCheck", timeCheck);
-  v.Field("isButtonDown", isButtonDown);
-  v.Field("nextBall", nextBall);
-  v.Field("mousePos", mousePos);
-  v.Field("offset", offset);
-  v.Field("timeDelayEndGame", timeDelayEndGame);
   v.Field("isWon", isWon);
   v.Field("canClickPause", canClickPause);
   v.Field("canPress", canPress);
-  v.Field("spriteTmp", spriteTmp);
   v.Field("timeDelayTut", timeDelayTut);
   v.Field("timeTut", timeTut);
-  v.Field("fall", fall);
   v.Field("currentBallPos", currentBallPos);
   v.Field("finger", finger);
   v.Field("star", star);
@@ -129,7 +162,8 @@ void GameController::SetNumberGlassBreak(int value) {
 }
 
 engine::Routine GameController::StarCheckRoutine() {
-  if (LevelMap* map = levelMap; map && map->gamemode == MODE::MODE2) ShowGoalProgress(currentStarCollected, map->numberOfStar);
+  if (const LevelMap* map = levelMap; map && RuleOf(*map).progress == Rule::Progress::OnStarCollected)
+    ShowGoalProgress(this->*RuleOf(*map).counter, map->*RuleOf(*map).goal);
   co_await engine::Wait(1.02);
   CheckWinGame();
 }
@@ -147,7 +181,6 @@ void GameController::SetUp(const LevelData& levelData) {
   if (TavBallController* input = TavBallController::Instance) input->ResetAim();
   canClickPause = true;
   selectedLevelData = levelData;
-  canDrop = true;
   isWon = false;
   currentBall = 0;
   if (LevelGenerator* generator = levelHolder) generator->SetUp(this, levelData);
@@ -163,31 +196,16 @@ void GameController::ShowTutorial() {
   LevelMap* map = levelMap;
   if (!map || !map->isTut) return;
   if (AdsService* ads = AdsService::Instance()) ads->LogScreen("Normal_Mode");
-  switch (map->gamemode) {
-    case MODE::MODE1:
-      if (TutController* tutorial = tutController) tutorial->ShowHand(0);
-      break;
-    case MODE::MODE2:
-      ShowTutorialOnce(PrefKeys::kTut2, 1);
-      break;
-    case MODE::MODE3:
-      ShowTutorialOnce(PrefKeys::kTut3, 2);
-      break;
-    default:
-      break;
-  }
-}
-
-void GameController::ShowTutorialOnce(const char* shownKey, int hand) {
+  const ModeRule& rule = RuleOf(*map);
   TutController* tutorial = tutController;
-  if (!tutorial || engine::PlayerPrefs::GetInt(shownKey, 0) == 1) return;
-  tutorial->ShowHand(hand);
-  engine::PlayerPrefs::SetInt(shownKey, 1);
+  if (rule.tutorialHand < 0 || !tutorial) return;
+  if (rule.tutorialShownKey && engine::PlayerPrefs::GetInt(rule.tutorialShownKey, 0) == 1) return;
+  tutorial->ShowHand(rule.tutorialHand);
+  if (rule.tutorialShownKey) engine::PlayerPrefs::SetInt(rule.tutorialShownKey, 1);
 }
 
 void GameController::Clean() {
   if (LevelGenerator* generator = levelHolder) generator->Clean();
-  if (GameUI* hud = ui) hud->Clean();
 }
 
 void GameController::Show() {
@@ -206,7 +224,6 @@ void GameController::Active() {
 }
 
 void GameController::Deactive() {
-  canDrop = false;
   gameObject()->SetActive(false);
 }
 
@@ -261,17 +278,15 @@ engine::Routine GameController::FinalCheckRoutine() {
   co_await engine::Wait(4);
   LevelMap* map = levelMap;
   if (GameState != GAMESTATE::Playing || !map) co_return;
-  switch (map->gamemode) {
-    case MODE::MODE3:
+  const ModeRule& rule = RuleOf(*map);
+  switch (rule.finalCheck) {
+    case Rule::FinalCheck::GoalShort:
+      if (this->*rule.counter < map->*rule.goal) GameOver();
+      break;
+    case Rule::FinalCheck::BallsUsed:
       if (currentBall >= numberOfBall - 1) GameOver();
       break;
-    case MODE::MODE2:
-      if (currentStarCollected < map->numberOfStar) GameOver();
-      break;
-    case MODE::MODE1:
-      if (currentCupSuccess < map->numberOfCup) GameOver();
-      break;
-    default:
+    case Rule::FinalCheck::None:
       break;
   }
 }
@@ -301,36 +316,18 @@ void GameController::ShowGoalProgress(int current, int total) {
 // ---- win and loss ----
 
 void GameController::CheckWinGame() {
-  LevelMap* map = levelMap;
+  const LevelMap* map = levelMap;
   if (GameState != GAMESTATE::Playing || !map) return;
-  switch (map->gamemode) {
-    case MODE::MODE1:
-      ShowGoalProgress(currentCupSuccess, map->numberOfCup);
-      if (currentCupSuccess == map->numberOfCup) WinGame();
-      break;
-    case MODE::MODE2:
-      if (currentStarCollected == map->numberOfStar) {
-        StopCoroutine("StartTimer");
-        WinGame();
-      }
-      break;
-    case MODE::MODE4:
-      ShowGoalProgress(currentCupSuccess, map->Challenge_TotalTargetBall);
-      if (currentCupSuccess == map->Challenge_TotalTargetBall) {
-        StopCoroutine("StartTimer");
-        StartCoroutine(DelayedWin());
-      }
-      break;
-    case MODE::MODE5:
-      ShowGoalProgress(numberGlassBreak, map->Challenge_TotalTargetBottle);
-      if (numberGlassBreak == map->Challenge_TotalTargetBottle) {
-        StopCoroutine("StartTimer");
-        StartCoroutine(DelayedWin());
-      }
-      break;
-    default:
-      break;
-  }
+  const ModeRule& rule = RuleOf(*map);
+  if (!rule.counter) return;
+  const int reached = this->*rule.counter, goal = map->*rule.goal;
+  if (rule.progress == Rule::Progress::OnWinCheck) ShowGoalProgress(reached, goal);
+  if (reached != goal) return;
+  StopCoroutine("StartTimer");
+  if (rule.delayedWin)
+    StartCoroutine(DelayedWin());
+  else
+    WinGame();
 }
 
 engine::Routine GameController::DelayedWin() {
@@ -351,23 +348,29 @@ int GameController::GetStar() {
 void GameController::WinGame() {
   GameState = GAMESTATE::EndGame;
   canClickPause = false;
-  Controller* app = Controller::Instance;
-  if (app && app->gameOverPanel && app->gameOverPanel->activeInHierarchy()) return;
-  if (gameMode == GameMode::Challenge) {
+  // A round already lost is never turned into a win.
+  if (const RoundHost* app = RoundHost::Instance; app && app->IsGameOverScreenOpen()) return;
+  const bool challenge = gameMode == GameMode::Challenge;
+  if (challenge) {
     StopCoroutine("StartTimer");
-    ResetGame();
-    StartCoroutine(WinSequence());
   } else {
-    if (PrefInfo1* store = PrefInfo1::Instance) store->SaveStateLevel(currentLevel, PrefInfo1::kLevelWon);
+    StoreNormalWin();
     remainBall = numberOfBall - currentBall;
     star = StarsForRemainingBalls(remainBall);
-    ResetGame();
-    StartCoroutine(WinSequence());
-    const int premiumStart = engine::PlayerPrefs::GetInt(PrefKeys::kChapterPremiumStart, PrefKeys::kDefaultChapterPremiumStart);
-    if (currentLevel % 12 == 0 && currentLevel / 12 >= premiumStart)
-      LogEvent("premium_chap_" + Controller::convertLv(currentLevel / 12) + "_end");
   }
+  ResetGame();
+  StartCoroutine(WinSequence());
+  if (!challenge) ReportPremiumChapterEnd();
   PrefInfo::SetTotalUnlockedLevel(currentLevel, gameMode);
+}
+
+void GameController::StoreNormalWin() {
+  if (PrefInfo1* store = PrefInfo1::Instance) store->SaveStateLevel(currentLevel, PrefInfo1::kLevelWon);
+}
+
+void GameController::ReportPremiumChapterEnd() const {
+  if (currentLevel % 12 == 0 && currentLevel / 12 >= PrefInfo::GetChapterPremiumStart())
+    LogEvent("premium_chap_" + PrefKeys::ThreeDigits(currentLevel / 12) + "_end");
 }
 
 engine::Routine GameController::WinSequence() {
@@ -383,7 +386,7 @@ engine::Routine GameController::WinSequence() {
     }
   }
   co_await engine::Wait(0.5);
-  if (Controller* app = Controller::Instance) app->HideBackgroundAnimation();
+  if (RoundHost* app = RoundHost::Instance) app->HideBackgroundAnimation();
   if (star > 2) DisplayWinGame();
 }
 
@@ -398,22 +401,28 @@ engine::Routine GameController::StickmanRoutine() {
 }
 
 void GameController::DisplayWinGame() {
-  if (gameMode == GameMode::Challenge) {
-    ShowInterstitial();
-    engine::PlayerPrefs::SetInt(NextChallengeLevelKey(challengeMode), currentLevel + 1);
-  } else if (PrefInfo1* store = PrefInfo1::Instance) {
-    if (currentLevel % 12 == 0 && currentLevel >= store->GetCurrentLevel())
-      if (AdsService* ads = AdsService::Instance()) ads->LogInternet(currentLevel / 12);
-    if (store->GetStar(currentLevel) == 0) store->IncreaseLevelFinished();
-    ShowInterstitial();
-    store->SetCurrentLevel(currentLevel);
-  }
+  ReportShownWin();
+  StoreShownWin();
   if (gameMode == GameMode::Event) return;
   ActiveWingameMode();
-  Controller* app = Controller::Instance;
-  if (!app) return;
-  SetActiveIfPresent(app->winGamePanel, true);
-  app->ShowTopBar();
+  if (RoundHost* app = RoundHost::Instance) app->OpenWinScreen();
+}
+
+void GameController::ReportShownWin() const {
+  const PrefInfo1* store = PrefInfo1::Instance;
+  // Finishing a chapter for the first time reports whether the player was online.
+  if (gameMode != GameMode::Challenge && store && currentLevel % 12 == 0 && currentLevel >= store->GetCurrentLevel())
+    if (AdsService* ads = AdsService::Instance()) ads->LogInternet(currentLevel / 12);
+  ShowInterstitial();
+}
+
+void GameController::StoreShownWin() {
+  if (gameMode == GameMode::Challenge) return PrefInfo::SetChallengeLevel(challengeMode, currentLevel + 1);
+  PrefInfo1* store = PrefInfo1::Instance;
+  if (!store) return;
+  // The win screen saves the stars: none saved yet means the level is finished for the first time.
+  if (store->GetStar(currentLevel) == 0) store->IncreaseLevelFinished();
+  store->SetCurrentLevel(currentLevel);
 }
 
 void GameController::ActiveWingameMode() {
@@ -431,10 +440,8 @@ void GameController::GameOver() {
   canClickPause = false;
   ShowInterstitial();
   isInGame = false;
-  Controller* app = Controller::Instance;
-  if (!app) return;
-  if (app->winGamePanel && app->winGamePanel->activeInHierarchy()) return;
-  SetActiveIfPresent(app->gameOverPanel, true);
+  RoundHost* app = RoundHost::Instance;
+  if (app && !app->IsWinScreenOpen()) app->OpenGameOverScreen();
 }
 
 void GameController::ResetGame() {
@@ -444,12 +451,9 @@ void GameController::ResetGame() {
   numberGlassBreak = 0;
   isClicked = false;
   isInGame = false;
-  canDrop = false;
-  isButtonDown = false;
   currentBall = 0;
-  timeNextBall = timeCheck = engine::Time::time();
   timeTut = engine::Time::time() + timeDelayTut;
-  if (Controller* app = Controller::Instance) app->HideBackgroundAnimation();
+  if (RoundHost* app = RoundHost::Instance) app->HideBackgroundAnimation();
 }
 
 void GameController::StopCorou() { StopAllCoroutines(); }
@@ -458,10 +462,9 @@ void GameController::StopCorou() { StopAllCoroutines(); }
 
 void GameController::ClearLevel() {
   isInGame = false;
-  timeNextBall = timeCheck = engine::Time::time();
   currentBall = 0;
   CleanPool();
-  if (Controller* app = Controller::Instance) app->ShowTopBar();
+  if (RoundHost* app = RoundHost::Instance) app->ShowTopBar();
   if (LevelMap* map = levelMap) map->HideLevel();
 }
 
@@ -474,7 +477,6 @@ void GameController::CleanPool() {
 
 void GameController::PrePareNextLevel(const LevelData& levelData) {
   isInGame = false;
-  timeNextBall = timeCheck = engine::Time::time();
   currentBall = 0;
   currentLevel = levelData.level;
   GameModeNew list = GameModeNew::Normal;
@@ -503,28 +505,18 @@ void GameController::PrePareNextLevel(const LevelData& levelData) {
     numberOfBall = map->numberOfBall;
     numberOfGlass = map->numberOfGlass;
   }
-  if (Controller* app = Controller::Instance) app->ActiveGame(levelData);
+  if (RoundHost* app = RoundHost::Instance) app->ActiveGame(levelData);
   canPress = true;
   isClicked = false;
   timeTut = engine::Time::time() + timeDelayTut;
 }
 
 void GameController::MaxLevel() {
-  if (Controller* app = Controller::Instance) app->ShowTopBar();
-}
-
-const char* GameController::NextChallengeLevelKey(ChallengeMode mode) {
-  switch (mode) {
-    case ChallengeMode::HardestPuzzle: return PrefKeys::kCurrentLevelHardestPuzzle;
-    case ChallengeMode::ShotTheBottle: return PrefKeys::kCurrentLevelShotTheBottle;
-    case ChallengeMode::TimeLimit: break;
-  }
-  return PrefKeys::kCurrentLevelTimeLimit;
+  if (RoundHost* app = RoundHost::Instance) app->ShowTopBar();
 }
 
 void GameController::Retry() {
   isInGame = false;
-  timeNextBall = timeCheck = engine::Time::time();
   totalCoin = PrefInfo::GetCoin();
   StartCoroutine(RetryRoutine());
 }
@@ -536,7 +528,7 @@ engine::Routine GameController::RetryRoutine() {
 }
 
 void GameController::PrepareGame(const LevelData& levelData) {
-  if (Controller* app = Controller::Instance) app->PrepareGame(levelData);
+  if (RoundHost* app = RoundHost::Instance) app->PrepareGame(levelData);
 }
 
 void GameController::OnBack() {

@@ -78,8 +78,6 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
 
   // The star rule: two or more balls left give 3, one gives 2, none gives 1.
   static int StarsForRemainingBalls(int remaining);
-  // The stored next level of a challenge, written when one of its rounds is won.
-  static const char* NextChallengeLevelKey(ChallengeMode mode);
 
   GameMode gameMode = GameMode::Normal;
   ChallengeMode challengeMode = ChallengeMode::TimeLimit;
@@ -90,13 +88,11 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   engine::Ref<LevelGenerator> levelHolder;
   LevelData selectedLevelData{0};
   bool isInGame = false;
-  bool canDrop = false;
   bool canBack = false;
   engine::Ref<GameUI> ui;
   engine::Ref<LevelMap> levelMap;
   int numberOfBall = 0;
   int numberOfGlass = 0;
-  float timeDelay = 0;
   engine::Ref<engine::GameObject> currentBallObj;
   bool isClicked = false;
   GAMESTATE GameState = GAMESTATE::None;
@@ -113,17 +109,11 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   std::vector<engine::Ref<engine::GameObject>> spawnPositions;
   std::vector<int> mixIndex;
   int numberGlassBreak = 0;
-  float timeNextBall = 0, timeCheck = 0;
-  bool isButtonDown = false, nextBall = false;
-  glm::vec3 mousePos{0}, offset{0};
-  float timeDelayEndGame = 0;
   bool isWon = false;
   bool canClickPause = true;
   bool canPress = false;
-  std::string spriteTmp;
   float timeDelayTut = 5;
   float timeTut = 0;
-  bool fall = false;
   glm::vec3 currentBallPos{0};
   engine::Ref<engine::GameObject> finger;
   int star = 1;
@@ -143,10 +133,14 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   engine::Routine ShowRoutine();
   engine::Routine RetryRoutine();
   void ShowTutorial();
-  // The tutorial of a kind of goal that is shown once, remembered under `shownKey`.
-  void ShowTutorialOnce(const char* shownKey, int hand);
   void UpdateTutorialHand();
   bool IsTimedMap() const;
+  // What a normal win keeps: the level's state now, its stars when the win screen shows.
+  void StoreNormalWin();
+  void StoreShownWin();
+  // What a win reports to the advertising and analytics service.
+  void ReportPremiumChapterEnd() const;
+  void ReportShownWin() const;
   // The HUD ball icon of ball `index`, if the HUD has one.
   engine::Image* BallIcon(int index) const;
   void ShowGoalProgress(int current, int total);

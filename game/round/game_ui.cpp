@@ -12,7 +12,7 @@
 #include "game/progress/pref_keys.h"
 #include "game/round/game_controller.h"
 #include "game/round/level_map.h"
-#include "game/screens/controller.h"
+#include "game/round/round_host.h"
 #include "game/services/ads_service.h"
 #include "game/shop/sprite_manager.h"
 
@@ -79,7 +79,7 @@ void GameUI::Awake() { Instance = this; }
 
 void GameUI::SetUp(const LevelData& data) {
   for (engine::Text* counter : listModeText) ShowParentOf(counter, false);
-  if (Controller* app = Controller::Instance) app->current = screen::game;
+  if (RoundHost* app = RoundHost::Instance) app->SetCurrentScreen(screen::game);
   SetActiveIfPresent(levelText, true);
   const GameController* round = GameController::Instance;
   const LevelMap* map = round ? round->levelMap.get() : nullptr;
@@ -159,8 +159,8 @@ void GameUI::ActivateBallSlot(int index) {
 }
 
 void GameUI::ShowPremiumBadge() {
-  const Controller* app = Controller::Instance;
-  const int chapter = app ? app->currentChapter : 0;
+  const RoundHost* app = RoundHost::Instance;
+  const int chapter = app ? app->CurrentChapter() : 0;
   SetActiveIfPresent(premiumImg, engine::PlayerPrefs::GetInt(PrefKeys::ChapterPremium(chapter), 0) == 1);
 }
 
@@ -192,10 +192,6 @@ void GameUI::Active() { gameObject()->SetActive(true); }
 
 void GameUI::Deactive() { gameObject()->SetActive(false); }
 
-void GameUI::Clean() {
-  if (GameController* round = GameController::Instance) round->canDrop = true;
-}
-
 // ---- skipping the level ----
 
 void GameUI::SkipLevelIngame() {
@@ -203,8 +199,8 @@ void GameUI::SkipLevelIngame() {
   if (!round) return;
   round->isWaiting = true;
   if (SoundManager* sounds = SoundManager::Instance) sounds->StopSFX();
-  const Controller* app = Controller::Instance;
-  if (app && app->isTest) return OnRewardedSkip();
+  const RoundHost* app = RoundHost::Instance;
+  if (app && app->IsTest()) return OnRewardedSkip();
   AdsService* ads = AdsService::Instance();
   if (!ads) return ResumeAfterCancelledSkip();
   ads->ShowRewardedVideo([hud = engine::Ref<GameUI>(this)](bool completed) {
@@ -216,7 +212,7 @@ void GameUI::SkipLevelIngame() {
 
 void GameUI::OnRewardedSkip() {
   GameController* round = GameController::Instance;
-  Controller* app = Controller::Instance;
+  RoundHost* app = RoundHost::Instance;
   if (!round || !app) return;
   app->SetRewardUser();
   const int level = round->currentLevel;
@@ -230,7 +226,7 @@ void GameUI::OnRewardedSkip() {
   }
   round->StopCorou();
   round->isWaiting = false;
-  if (AdsService* ads = AdsService::Instance()) ads->LogEvent("skip_level_" + Controller::convertLv(level));
+  if (AdsService* ads = AdsService::Instance()) ads->LogEvent("skip_level_" + PrefKeys::ThreeDigits(level));
   app->NextLevel();
 }
 

@@ -33,7 +33,6 @@ class GameUI : public engine::Behaviour {
   void Show();
   void Active();
   void Deactive();
-  void Clean();
   // Counter of a kind of map, and ball icon `index`; null where the HUD has none.
   engine::Text* ModeCounter(MODE mode) const;
   engine::Image* BallIcon(int index) const;

@@ -196,7 +196,8 @@ TEST(GameUITest, AWatchedSkipAdvertMarksTheLevelSkippedOnce) {
   EXPECT_EQ(scene.store->GetTotalSkipLevel(), 1) << "skipping the same level again adds no skip";
   EXPECT_EQ(scene.store->GetCurrentLevel(), 5);
   EXPECT_EQ(scene.ads->Count("LogEvent skip_level_005"), 2);
-  EXPECT_EQ(scene.ads->Count("SetInterstitialTimer"), 2);
+  EXPECT_EQ(scene.app->Count("SetRewardUser"), 2);
+  EXPECT_EQ(scene.app->Count("NextLevel"), 2);
 }
 
 TEST(GameUITest, SkippingAWonLevelKeepsItWonAndCountsNoSkip) {

@@ -1,6 +1,6 @@
 #pragma once
 // One level of a list: which list, its 1-based number and the following level of that list.
-#include "game/round/modes.h"
+#include "game/shared/modes.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/world_ref.h"
-#include "game/round/modes.h"
+#include "game/shared/modes.h"
 
 namespace game {
 

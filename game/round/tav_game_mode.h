@@ -1,7 +1,7 @@
 #pragma once
 // The rule of a level hosted by the stand-alone level host.
 #include "engine/core/behaviour.h"
-#include "game/round/modes.h"
+#include "game/shared/modes.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/field_visitor.h"
 #include "engine/core/log.h"
-#include "game/screens/controller.h"
+#include "game/round/round_host.h"
 
 namespace game {
 
@@ -15,11 +15,11 @@ void TutController::Visit(engine::FieldVisitor& v) {
 }
 
 void TutController::Active() {
-  if (Controller* app = Controller::Instance) app->canBack = false;
+  if (RoundHost* app = RoundHost::Instance) app->SetCanBack(false);
 }
 
 void TutController::ClosePanel() {
-  if (Controller* app = Controller::Instance) app->canBack = true;
+  if (RoundHost* app = RoundHost::Instance) app->SetCanBack(true);
   for (engine::GameObject* hand : listTut)
     if (hand) hand->SetActive(false);
   gameObject()->SetActive(false);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
-#include "game/screens/panel_interface.h"
+#include "game/shared/panel_interface.h"
 
 namespace game {
 

@@ -54,6 +54,7 @@ bool Controller::CallMethod(std::string_view method) {
 }
 
 void Controller::Awake() {
+  Base::Awake();
   Instance = this;
   chapterTotal = 15;
 }
@@ -180,6 +181,19 @@ bool Controller::ContinuesIntoNextChapter(int finishedChapter) {
   if (state == PrefInfo1::kChapterLocked || state == PrefInfo1::kChapterLockedPremium)
     if (topUI) topUI->SetActive(true);
   return state == PrefInfo1::kChapterUnlocked;
+}
+
+bool Controller::IsWinScreenOpen() const { return winGamePanel && winGamePanel->activeInHierarchy(); }
+
+bool Controller::IsGameOverScreenOpen() const { return gameOverPanel && gameOverPanel->activeInHierarchy(); }
+
+void Controller::OpenWinScreen() {
+  if (winGamePanel) winGamePanel->SetActive(true);
+  ShowTopBar();
+}
+
+void Controller::OpenGameOverScreen() {
+  if (gameOverPanel) gameOverPanel->SetActive(true);
 }
 
 void Controller::ShowTopBar() {

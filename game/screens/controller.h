@@ -11,22 +11,24 @@
 #include "game/round/game_controller.h"
 #include "game/round/game_ui.h"
 #include "game/round/level_data.h"
+#include "game/round/level_map.h"
+#include "game/round/round_host.h"
+#include "game/shared/level_counts.h"
 
 namespace game {
 
-class Controller : public engine::Behaviour {
-  PARABOLA_COMPONENT(Controller, engine::Behaviour)
+class Controller : public RoundHost {
+  PARABOLA_COMPONENT(Controller, RoundHost)
  public:
   static inline engine::WorldRef<Controller> Instance;
-  // Level count of each level list, by GameModeNew (the entries past the fourth are unused).
-  static constexpr std::array<int, 9> totalLevelList{180, 20, 27, 1, 32, 32, 32, 32, 32};
-  static constexpr float LEVEL_WAIT_TIME = 0.2f;
-  static constexpr int TOTAL_MODE = 3;
+  static constexpr const std::array<int, 9>& totalLevelList = level_counts::kTotalLevelList;
+  static constexpr float LEVEL_WAIT_TIME = LevelMap::kStartFreezeSeconds;
+  static constexpr int TOTAL_MODE = level_counts::kListCount;
   // How long interstitials wait after a rewarded advert.
   static constexpr float kRewardedAdvertQuietSeconds = 30;
 
-  static int GetTotalLevel(int mode) { return totalLevelList[static_cast<size_t>(mode)]; }
-  static int GetTotalLevel(GameModeNew mode) { return GetTotalLevel(static_cast<int>(mode)); }
+  static int GetTotalLevel(int mode) { return level_counts::Of(mode); }
+  static int GetTotalLevel(GameModeNew mode) { return level_counts::Of(mode); }
   // Level numbers in analytics names: 7 → "007", 45 → "045", 120 → "120".
   static std::string convertLv(int level);
 
@@ -35,23 +37,30 @@ class Controller : public engine::Behaviour {
   void Awake() override;
 
   // Starts a level: counts it, reports it, and hands it to the round controller.
-  void ActiveGame(const LevelData& levelData);
-  void PrepareGame(const LevelData& levelData);
+  void ActiveGame(const LevelData& levelData) override;
+  void PrepareGame(const LevelData& levelData) override;
   // Restarts the level of the current round.
   void Retry();
   // Goes on after a won or skipped round: the next level, or at the end of a chapter whose
   // follower is not open, back to the menus.
-  void NextLevel();
-  // A rewarded advert was watched: no interstitial for a while.
-  void SetRewardUser();
+  void NextLevel() override;
+  void SetRewardUser() override;
 
-  // The top bar as shown on menus and at the end of rounds.
-  void ShowTopBar();
+  bool IsWinScreenOpen() const override;
+  bool IsGameOverScreenOpen() const override;
+  // The win panel with the top bar over it; the game-over panel.
+  void OpenWinScreen() override;
+  void OpenGameOverScreen() override;
+  void ShowTopBar() override;
+  void SetCurrentScreen(screen value) override { current = value; }
+  void SetCanBack(bool value) override { canBack = value; }
+  bool IsTest() const override { return isTest; }
+  int CurrentChapter() const override { return currentChapter; }
   // Every tenth level start (`starts` counts them) without a stickman, and not on a glass
   // level, shows one of the background animations on a random side.
   void MaybeShowBackgroundAnimationFor(int starts);
   // Hides the background animation of every tenth level start, if one is showing.
-  void HideBackgroundAnimation();
+  void HideBackgroundAnimation() override;
 
   GameMode mode = GameMode::Normal;
   int totalChallengeMode = 3;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/round/modes.h"
+#include "game/shared/modes.h"
 
 #include "game/services/scripted_ads_service.h"
 

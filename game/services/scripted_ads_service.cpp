@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/round/modes.h"
+#include "game/shared/modes.h"
 
 namespace game {
 

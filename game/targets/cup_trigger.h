@@ -13,7 +13,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/world_text.h"
-#include "game/round/modes.h"
+#include "game/shared/modes.h"
 
 namespace game {
 

@@ -153,7 +153,6 @@ TEST_F(GlassTest, TheLastGlassWinsTheRoundOnceAndEarlierOnesCountOnTheHud) {
   EXPECT_TRUE(second->isBreak);
   EXPECT_EQ(scene.round->numberOfGlass, 0);
   EXPECT_TRUE(scene.round->isWon);
-  EXPECT_FALSE(scene.round->canDrop);
   EXPECT_EQ(scene.round->GameState, GAMESTATE::EndGame);
 }
 

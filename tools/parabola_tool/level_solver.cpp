@@ -7,6 +7,7 @@
 #include "game/round/game_controller.h"
 #include "game/round/level_map.h"
 #include "tools/parabola_tool/headless_world.h"
+#include "tools/parabola_tool/task_pool.h"
 
 namespace tool {
 namespace {
@@ -89,9 +90,17 @@ std::optional<LevelSolver::Tried> LevelSolver::SearchBall(const std::vector<game
 std::vector<LevelSolver::Tried> LevelSolver::TryAll(const std::vector<ThrowVector>& shots,
                                                     const std::vector<game::ReplayStep>& before, int reachedBefore,
                                                     SolveResult& out) {
+  std::vector<TrialResult> results(shots.size());
+  std::vector<TaskPool::Task> trials;
+  for (size_t i = 0; i < shots.size(); ++i)
+    trials.push_back([&, i] { results[i] = ThrowTrial::Run(level_, before, shots[i]); });
+  if (pool_) pool_->Run(trials);  // a trial that threw stays not started
+  else
+    for (const TaskPool::Task& trial : trials) trial();
   std::vector<Tried> tried;
-  for (const ThrowVector& shot : shots) {
-    TrialResult result = ThrowTrial::Run(level_, before, shot);
+  for (size_t i = 0; i < shots.size(); ++i) {
+    const ThrowVector& shot = shots[i];
+    const TrialResult& result = results[i];
     if (!result.started) continue;
     ++out.triedThrows;
     if (result.reached > reachedBefore || result.won) ++out.scoringThrows;

@@ -26,9 +26,14 @@ struct SearchGrid {
 };
 
 
+class TaskPool;
+
 class LevelSolver {
  public:
-  explicit LevelSolver(std::string level, SearchGrid grid = {}) : level_(std::move(level)), grid_(grid) {}
+  // With a pool, the throws of each search step are played on its threads, each in a world of
+  // its own; without one, one after another on the calling thread. The result is the same.
+  explicit LevelSolver(std::string level, SearchGrid grid = {}, TaskPool* pool = nullptr)
+      : level_(std::move(level)), grid_(grid), pool_(pool) {}
 
   SolveResult Solve();
 
@@ -46,6 +51,7 @@ class LevelSolver {
 
   std::string level_;
   SearchGrid grid_;
+  TaskPool* pool_;
 };
 
 }  // namespace tool

@@ -8,7 +8,7 @@
 
 #include "game/replay/session.h"
 #include "tools/parabola_tool/level_solver.h"
-#include "tools/parabola_tool/worker_pool.h"
+#include "tools/parabola_tool/task_pool.h"
 
 namespace tool {
 namespace {
@@ -70,9 +70,9 @@ bool WriteReplay(const SolveResult& result, const std::filesystem::path& folder)
   return static_cast<bool>(file);
 }
 
-// Runs in the level's worker process.
-std::string SolveOne(const std::string& level, const std::filesystem::path& replayOut) {
-  const SolveResult result = LevelSolver(level).Solve();
+// One level's task: its throws go back to the pool.
+std::string SolveOne(const std::string& level, const std::filesystem::path& replayOut, TaskPool& pool) {
+  const SolveResult result = LevelSolver(level, SearchGrid{}, &pool).Solve();
   if (result.solved && !replayOut.empty() && !WriteReplay(result, replayOut))
     return "replay: " + (replayOut / SolveCommand::ReplayFileName(level)).string() + " could not be written\n";
   return result.ToJsonLine();
@@ -89,16 +89,18 @@ std::string SolveCommand::ReplayFileName(const std::string& level) {
 int SolveCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::optional<SolveOptions> options = Parse(args, err);
   if (!options) return 2;
-  std::vector<bool> failed;
-  const std::vector<std::string> outputs = WorkerPool::Map(
-      options->levels, options->jobs, [&](const std::string& level) { return SolveOne(level, options->replayOut); },
-      failed);
+  TaskPool pool(options->jobs);
+  std::vector<std::string> outputs(options->levels.size());
+  std::vector<TaskPool::Task> levels;
+  for (size_t i = 0; i < outputs.size(); ++i)
+    levels.push_back([&, i] { outputs[i] = SolveOne(options->levels[i], options->replayOut, pool); });
+  const std::vector<bool> failed = pool.Run(levels);
   int solved = 0;
   for (size_t i = 0; i < outputs.size(); ++i) {
     const std::optional<SolveResult> result = SolveResult::FromJsonLine(outputs[i]);
     if (!result) {
       out << options->levels[i] << ": the solver failed"
-          << (failed[i] ? " (its worker process ended abnormally)" : ": " + outputs[i]) << '\n';
+          << (failed[i] ? " (it stopped with an error)" : ": " + outputs[i]) << '\n';
       continue;
     }
     out << result->Describe() << '\n';

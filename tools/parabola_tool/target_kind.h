@@ -3,7 +3,7 @@
 // StarTrigger), glasses tagged "Glass".
 #include <functional>
 
-#include "game/round/modes.h"
+#include "game/shared/modes.h"
 
 namespace engine {
 class GameObject;

@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/platform/content_dir.h"
-#include "game/round/modes.h"
+#include "game/shared/modes.h"
 #include "tools/parabola_tool/template_files.h"
 #include "tools/parabola_tool/template_validator.h"
 #include "tools/parabola_tool/water_color_table.h"

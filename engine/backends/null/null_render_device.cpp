@@ -85,6 +85,11 @@ void NullRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> 
   draws_.push_back({texture, target_, clip_, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}});
 }
 
+bool NullRenderDevice::DrawTurnedRect(TextureId texture, const TurnedRect& rect) {
+  if (takesTurnedRects_) turned_.push_back({texture, rect});
+  return takesTurnedRects_;
+}
+
 bool NullRenderDevice::SavePng(const std::string&, std::string& error) {
   error = "the null renderer keeps no pixels";
   return false;

@@ -42,6 +42,15 @@ class NullRenderDevice final : public RenderDevice {
   void SetClip(const std::optional<PixelRect>& clip) override { clip_ = clip; }
   void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                      std::span<const std::int32_t> indices) override;
+  // Off by default, so turned sprites arrive as triangles; on, they are recorded as turned
+  // rectangles, as a backend with a rotated-copy path takes them.
+  void SetTakesTurnedRects(bool takes) { takesTurnedRects_ = takes; }
+  bool DrawTurnedRect(TextureId texture, const TurnedRect& rect) override;
+  struct TurnedDraw {
+    TextureId texture;
+    TurnedRect rect;
+  };
+  const std::vector<TurnedDraw>& turnedDraws() const { return turned_; }
   void Present() override {}
   bool SavePng(const std::string& path, std::string& error) override;
 
@@ -59,6 +68,7 @@ class NullRenderDevice final : public RenderDevice {
   void ClearRecord() {
     draws_.clear();
     fills_.clear();
+    turned_.clear();
   }
 
  private:
@@ -72,6 +82,8 @@ class NullRenderDevice final : public RenderDevice {
   std::optional<PixelRect> clip_;
   std::vector<DrawCall> draws_;
   std::vector<Fill> fills_;
+  std::vector<TurnedDraw> turned_;
+  bool takesTurnedRects_ = false;
   Color lastClear_ = Color::clear();
 };
 

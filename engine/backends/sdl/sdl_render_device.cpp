@@ -114,6 +114,8 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface)
     : renderer_(renderer), surface_(surface) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   ttfStarted_ = TTF_Init() == 0;
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
@@ -169,7 +171,7 @@ std::optional<TextureInfo> SdlRenderDevice::LoadSvg(const std::string& path, flo
   // Pictures without transparency (skies, backdrops) are copied, not blended: far quicker in
   // the software renderer.
   if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  return TextureInfo{id, info.width, info.height};
+  return TextureInfo{id, info.width, info.height, opaque};
 }
 
 TextureId SdlRenderDevice::CreateTexture(int width, int height, std::span<const std::uint32_t> rgba) {
@@ -322,6 +324,29 @@ void SdlRenderDevice::DrawTriangles(TextureId texture, std::span<const Vertex> v
     drawFailureReported_ = true;  // once: the same fault would repeat every frame
     LogError(std::string("the renderer refused a batch of triangles: ") + SdlError());
   }
+}
+
+bool SdlRenderDevice::DrawTurnedRect(TextureId id, const TurnedRect& rect) {
+  SDL_Texture* texture = Find(id);
+  if (!software_ || !texture) return false;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  const SDL_Rect source{static_cast<int>(rect.uvMin.x * w), static_cast<int>(rect.uvMin.y * h),
+                        static_cast<int>(std::lround((rect.uvMax.x - rect.uvMin.x) * w)),
+                        static_cast<int>(std::lround((rect.uvMax.y - rect.uvMin.y) * h))};
+  if (source.w <= 0 || source.h <= 0) return false;
+  const SDL_FRect target{rect.center.x - rect.size.x * 0.5f, rect.center.y - rect.size.y * 0.5f, rect.size.x, rect.size.y};
+  const int flip = (rect.flipX ? SDL_FLIP_HORIZONTAL : 0) | (rect.flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(texture, rect.color.r, rect.color.g, rect.color.b);
+  SDL_SetTextureAlphaMod(texture, rect.color.a);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  const bool drawn = SDL_RenderCopyExF(renderer_, texture, &source, &target, rect.degrees, nullptr,
+                                       static_cast<SDL_RendererFlip>(flip)) == 0;
+  // Triangles carry their tint in their vertices: the texture's own stays neutral.
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return drawn;
 }
 
 void SdlRenderDevice::Present() {

@@ -43,6 +43,9 @@ class SdlRenderDevice final : public RenderDevice {
   void SetClip(const std::optional<PixelRect>& clip) override;
   void DrawTriangles(TextureId texture, std::span<const Vertex> vertices,
                      std::span<const std::int32_t> indices) override;
+  // Only the software renderer: its rotated copy beats its triangle filler several times over,
+  // while a GPU draws triangles as fast and keeps them batched.
+  bool DrawTurnedRect(TextureId texture, const TurnedRect& rect) override;
   void Present() override;
   bool SavePng(const std::string& path, std::string& error) override;
 
@@ -62,6 +65,7 @@ class SdlRenderDevice final : public RenderDevice {
   std::vector<OpenedFont> fonts_;  // index + 1 is the id
   bool ttfStarted_ = false;
   bool drawFailureReported_ = false;
+  bool software_ = false;
   std::vector<std::uint32_t> converted_;  // pixels on their way to a texture
 };
 

@@ -9,7 +9,7 @@
 #include "game/round/game_controller.h"
 #include "game/round/game_ui.h"
 #include "game/round/level_map.h"
-#include "game/screens/controller.h"
+#include "game/round/testing/fake_round_host.h"
 
 namespace game::testing {
 
@@ -23,8 +23,8 @@ inline engine::GameObject* MakeTemplate(engine::World& world, MODE mode, int bal
   map->numberOfBall = balls;
   map->numberOfCup = 1;
   map->numberOfStar = 2;
-  engine::GameObject* temp = world.CreateObject("Template", root->transform());
-  engine::GameObject* dynamic = world.CreateObject("Dynamic", temp->transform());
+  engine::GameObject* layout = world.CreateObject("Template", root->transform());
+  engine::GameObject* dynamic = world.CreateObject("Dynamic", layout->transform());
   world.CreateObject("Props", dynamic->transform());
   engine::GameObject* holder = world.CreateObject("Balls", dynamic->transform());
   for (int i = 0; i < LevelMap::kBallSlots; ++i) {
@@ -32,12 +32,12 @@ inline engine::GameObject* MakeTemplate(engine::World& world, MODE mode, int bal
     slot->transform()->SetLocalPosition({static_cast<float>(i), -6, 0});
     slot->SetActive(false);
   }
-  world.CreateObject("Ground", temp->transform());
-  world.CreateObject("Deco", temp->transform());
-  world.CreateObject("StickmanHolder", temp->transform());
+  world.CreateObject("Ground", layout->transform());
+  world.CreateObject("Deco", layout->transform());
+  world.CreateObject("StickmanHolder", layout->transform());
   if (mode == MODE::MODE4 || mode == MODE::MODE5) {
-    world.CreateObject("BallPosition", temp->transform());
-    engine::GameObject* checkPoint = world.CreateObject("CheckPoint", temp->transform());
+    world.CreateObject("BallPosition", layout->transform());
+    engine::GameObject* checkPoint = world.CreateObject("CheckPoint", layout->transform());
     for (int i = 0; i < spawnPoints; ++i) world.CreateObject("Spawn " + std::to_string(i), checkPoint->transform());
   }
   return root;
@@ -48,22 +48,23 @@ inline engine::Text* AddText(engine::GameObject* parent, const std::string& name
   return engine::GameObject::Create(name, parent->transform())->AddComponent<engine::Text>();
 }
 
-// The scene singletons a round needs: the application controller and the round controller.
-struct RoundScene {
+// The scene singletons a round needs: an application (`Host`, a RoundHost) and the round
+// controller.
+template <class Host>
+struct BasicRoundScene {
   engine::World world;
-  Controller* app = nullptr;
+  Host* app = nullptr;
   GameController* round = nullptr;
   engine::GameObject* boundary = nullptr;
 
-  RoundScene() {
+  BasicRoundScene() {
     world.MakeCurrent();
     engine::GameObject* appObject = world.CreateObject("Controller");
-    app = appObject->AddComponent<Controller>();
+    app = appObject->AddComponent<Host>();
     engine::GameObject* roundObject = world.CreateObject("GameController");
     round = roundObject->AddComponent<GameController>();
     boundary = world.CreateObject("Boundary");
     round->boundary = boundary;
-    app->gameController = round;
     round->gameObject()->SetActive(true);
   }
 
@@ -79,7 +80,7 @@ struct RoundScene {
   }
 
   // The HUD laid out like the shipped one: each goal counter inside its own holder, five ball
-  // slots with an icon each; the round controller and the application controller know it.
+  // slots with an icon each; the round controller knows it.
   GameUI* AddHud() {
     engine::GameObject* root = world.CreateObject("GameUI");
     GameUI* hud = root->AddComponent<GameUI>();
@@ -102,7 +103,6 @@ struct RoundScene {
           world.CreateObject("Icon", slot->transform())->AddComponent<engine::Image>();
     }
     round->ui = hud;
-    app->gameUI = hud;
     return hud;
   }
 
@@ -110,5 +110,7 @@ struct RoundScene {
     for (float t = 0; t < seconds; t += 1.0f / 60) world.Frame(1.0f / 60);
   }
 };
+
+using RoundScene = BasicRoundScene<FakeRoundHost>;
 
 }  // namespace game::testing

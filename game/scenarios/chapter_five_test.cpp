@@ -1,0 +1,76 @@
+// The fifth chapter, of spikes, saws and TNT: every level is won by the replay kept beside it,
+// and the hazards cost the round as a player would expect.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/core/world.h"
+#include "engine/prefs/player_prefs.h"
+#include "game/mechanisms/tnt.h"
+#include "game/progress/pref_keys.h"
+#include "game/replay/replay.h"
+#include "game/replay/session.h"
+#include "game/round/game_controller.h"
+
+namespace game {
+namespace {
+
+const std::filesystem::path kSolutions = std::filesystem::path(PARABOLA_CONTENT_DIR) / "solutions";
+
+std::unique_ptr<Session> Play(const Replay& replay, const std::string& source) {
+  auto session = std::make_unique<Session>(Session::ForReplay(replay));
+  EXPECT_TRUE(session->StartLevel(replay.startLevel)) << source;
+  std::string error;
+  EXPECT_TRUE(session->Play(replay, source, error)) << error;
+  return session;
+}
+
+// The one crate of the level being played.
+TNT* PlayedCrate() {
+  for (const engine::GameObject* root : engine::World::Current()->roots())
+    if (TNT* crate = root->GetComponentInChildren<TNT>()) return crate;
+  return nullptr;
+}
+
+TEST(ChapterFiveTest, EveryLevelIsWonByItsKeptSolution) {
+  for (int level = 49; level <= 60; ++level) {
+    const std::filesystem::path file = kSolutions / "Normal" / ("Level " + std::to_string(level) + ".json");
+    std::string error;
+    const auto replay = Replay::Load(file, error);
+    ASSERT_TRUE(replay) << error;
+    ASSERT_EQ(replay->startLevel, "Normal/Level " + std::to_string(level)) << file;
+    const auto session = Play(*replay, file.string());
+    EXPECT_EQ(session->round()->GameState, GAMESTATE::EndGame) << file;
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::LevelState(level), -1), 2) << file;
+  }
+}
+
+// Level 52's cup is shut by a crate: the kept throw lands on it, lights the fuse, and the cup
+// counts the ball only after the crate has blown.
+TEST(ChapterFiveTest, TheLidCrateBlowsBeforeTheBallDropsIntoTheCup) {
+  const std::filesystem::path file = kSolutions / "Normal" / "Level 52.json";
+  std::string error;
+  auto replay = Replay::Load(file, error);
+  ASSERT_TRUE(replay) << error;
+  replay->steps.back() = ReplayWait{0};
+  const auto session = Play(*replay, file.string());
+  TNT* crate = PlayedCrate();
+  ASSERT_NE(crate, nullptr);
+  int armedAt = -1, blownAt = -1, countedAt = -1;  // frames
+  for (int frame = 0; frame < 8 * 60 && countedAt < 0; ++frame) {
+    session->RunFrames(1);
+    if (armedAt < 0 && crate->isExploded) armedAt = frame;
+    if (blownAt < 0 && crate->blown()) blownAt = frame;
+    const GameController* round = session->round();
+    if (round->CurrentCupSuccess() > 0 || round->GameState == GAMESTATE::EndGame) countedAt = frame;
+  }
+  ASSERT_GE(armedAt, 0);
+  EXPECT_NEAR(blownAt - armedAt, 72, 2) << "the fuse burns 1.2 s";
+  EXPECT_GT(countedAt, blownAt);
+  session->RunSeconds(3);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::LevelState(52), -1), 2);
+}
+
+}  // namespace
+}  // namespace game
