@@ -130,10 +130,10 @@ class World {
   std::vector<std::pair<Object*, Lifetime*>> destroyQueue_;  // the lifetime outlives a target freed meanwhile
   std::vector<DelayedDestroy> delayedDestroys_;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
-  // The storage of ForEachSystem's snapshot, kept between passes so a frame allocates nothing.
-  std::vector<WorldSystem*> systemsPass_;
   template <class F>
   void ForEachSystem(F&& f);
+  std::vector<WorldSystem*> systemPass_;  // the systems the outermost pass walks
+  int systemPassDepth_ = 0;
   TimeState time_;
   RoutineScheduler routines_;
   double fixedAccumulator_ = 0;
