@@ -44,6 +44,23 @@ ClipPolygon ClipAgainst(const ClipPolygon& in, int axis, float limit, float sign
   return out;
 }
 
+// The pixel boundary the triangle filler uses for an edge at `p`: it covers the pixels whose
+// centres fall inside.
+float PixelEdge(float p) { return std::ceil(p - 0.5f); }
+
+// Corners in quad order (bottom-left, bottom-right, top-right, top-left) along the output's axes.
+bool IsUpright(const std::array<Vertex, 4>& c) {
+  return c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y && c[0].position.x == c[3].position.x &&
+         c[1].position.x == c[2].position.x;
+}
+
+// An upright quad moved onto whole pixels, covering what the triangle filler would: the
+// renderer then copies it pixel for pixel instead of stretching it by a rounding error.
+std::array<Vertex, 4> OnWholePixels(std::array<Vertex, 4> c) {
+  for (Vertex& v : c) v.position = {PixelEdge(v.position.x), PixelEdge(v.position.y)};
+  return c;
+}
+
 // Nothing of a shape whose every corner is fully transparent would show.
 bool IsInvisible(std::span<const Vertex> vertices) {
   return std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 0; });
@@ -53,22 +70,18 @@ bool IsInvisible(std::span<const Vertex> vertices) {
 // the bottom and top edges and v only along the sides, in one colour.
 bool IsUprightRect(const std::array<Vertex, 4>& c) {
   const auto sameColor = [&c](const Vertex& v) { return v.color == c[0].color; };
-  return c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y && c[0].position.x == c[3].position.x &&
-         c[1].position.x == c[2].position.x && c[0].uv.y == c[1].uv.y && c[2].uv.y == c[3].uv.y &&
-         c[0].uv.x == c[3].uv.x && c[1].uv.x == c[2].uv.x && std::all_of(c.begin(), c.end(), sameColor);
+  return IsUpright(c) && c[0].uv.y == c[1].uv.y && c[2].uv.y == c[3].uv.y && c[0].uv.x == c[3].uv.x &&
+         c[1].uv.x == c[2].uv.x && std::all_of(c.begin(), c.end(), sameColor);
 }
 
 // Whether an upright quad in one opaque colour, its texture opaque, covers every pixel of
-// `area` once the renderer has cut it to whole pixels (it truncates the corner and the size).
+// `area` once it is moved onto whole pixels (as it is drawn).
 bool CoversOpaquely(const std::array<Vertex, 4>& c, const PixelRect& area) {
-  const bool upright = c[0].position.y == c[1].position.y && c[2].position.y == c[3].position.y &&
-                       c[0].position.x == c[3].position.x && c[1].position.x == c[2].position.x;
   const bool opaque = std::all_of(c.begin(), c.end(), [](const Vertex& v) { return v.color.a == 255; });
-  if (!upright || !opaque) return false;
-  const glm::vec2 lo = glm::min(c[0].position, c[2].position), hi = glm::max(c[0].position, c[2].position);
-  const int x = static_cast<int>(lo.x), y = static_cast<int>(lo.y);
-  const int width = static_cast<int>(hi.x - lo.x), height = static_cast<int>(hi.y - lo.y);
-  return x <= area.x && y <= area.y && x + width >= area.x + area.width && y + height >= area.y + area.height;
+  if (!IsUpright(c) || !opaque) return false;
+  const std::array<Vertex, 4> drawn = OnWholePixels(c);
+  const glm::vec2 lo = glm::min(drawn[0].position, drawn[2].position), hi = glm::max(drawn[0].position, drawn[2].position);
+  return lo.x <= area.x && lo.y <= area.y && hi.x >= area.x + area.width && hi.y >= area.y + area.height;
 }
 
 // A quad (corners bottom-left, bottom-right, top-right, top-left) that is a turned rectangle,
@@ -200,7 +213,7 @@ void DrawList::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, 
   static constexpr std::array<std::int32_t, 6> kQuad{3, 0, 1, 3, 1, 2};
   if (const std::optional<TurnedRect> turned = AsTurnedRect(corners)) {
     if (TurnMovesUnderHalfAPixel(*turned)) {
-      AddTriangles(texture, Upright(corners, *turned), kQuad);
+      AddTriangles(texture, OnWholePixels(Upright(corners, *turned)), kQuad);
       return;
     }
     Flush();  // what is queued goes first, so the order stays as drawn
@@ -209,7 +222,7 @@ void DrawList::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, 
       return;
     }
   }
-  AddTriangles(texture, corners, kQuad);
+  AddTriangles(texture, IsUpright(corners) ? OnWholePixels(corners) : corners, kQuad);
 }
 
 void DrawList::AddWrappedQuad(TextureId texture, const std::array<Vertex, 4>& corners) {
@@ -261,7 +274,7 @@ void DrawList::AddWrappedRect(const std::array<Vertex, 4>& corners) {
   const float x0 = origin.position.x, x1 = corners[1].position.x;
   const float y0 = origin.position.y, y1 = corners[3].position.y;
   auto along = [](float t, float t0, float t1, float p0, float p1) {
-    return std::ceil((t == t1 ? p1 : p0 + (p1 - p0) * ((t - t0) / (t1 - t0))) - 0.5f);
+    return PixelEdge(t == t1 ? p1 : p0 + (p1 - p0) * ((t - t0) / (t1 - t0)));
   };
   const float uLo = std::min(u0, u1), uHi = std::max(u0, u1), vLo = std::min(v0, v1), vHi = std::max(v0, v1);
   for (float cellV = std::floor(vLo); cellV < vHi; ++cellV)

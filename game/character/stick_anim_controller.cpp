@@ -59,7 +59,7 @@ void StickAnimController::Visit(engine::FieldVisitor& v) {
   v.Field("listIdleSprite", listIdleSprite);
   v.Field("listActiveSprite", listActiveSprite);
   v.Field("angry", angry);
-  v.Field("unknow", unknow);
+  v.Field("unknow", unknownSprite);
   v.Field("renderer", renderer);
   v.Field("renderer1", renderer1);
   v.Field("skeleton", skeleton);

@@ -185,6 +185,30 @@ TEST(StickAnimControllerTest, AWonRoundActivatesTheLevelsStickmanAfterTheGlasses
   EXPECT_EQ(stage.Playing(), stage.MotionOf("naman_sau"));
 }
 
+TEST(StickHitReactionTest, AHardBallMakesTheStickmanFlinchWhileTheLevelIsPlayed) {
+  struct Case {
+    float speed;
+    bool won;
+    bool flinches;
+  };
+  for (const Case& c : {Case{8, false, true}, Case{1, false, false}, Case{8, true, false}}) {
+    Stage stage;
+    stage.StartCupRound(3);
+    stage.Place([](StickAnimController& s) { s.numberOfAnim = 3; });
+    stage.stickman->transform()->SetPosition({0, -2, 0});
+    stage.Run(0.1f);
+    if (c.won) stage.round->GameState = GAMESTATE::EndGame;
+    engine::GameObject* ball = stage.MakeBall({-1.5f, -1.0f}, {c.speed, 0});
+    ball->GetComponent<engine::Rigidbody2D>()->SetGravityScale(0);
+    stage.Run(0.3f);
+    EXPECT_EQ(stage.Heard("StickHurt"), c.flinches ? 1 : 0) << c.speed << (c.won ? " after the win" : "");
+    EXPECT_EQ(stage.stickman->skeleton->CurrentAnimation(1) == "hit", c.flinches) << c.speed;
+    stage.Run(1.5f);
+    EXPECT_EQ(stage.stickman->skeleton->CurrentAnimation(1), "") << "the flinch ends";
+    EXPECT_EQ(stage.Playing(), stage.MotionOf("naman")) << "and he goes on with what he was doing";
+  }
+}
+
 // A physical part sounds only when it moves faster than `minBreak` as it is hit.
 TEST(StickControllerTest, APartMovingAtExactlyMinBreakStaysSilent) {
   for (const float speed : {1.0f, 1.25f}) {

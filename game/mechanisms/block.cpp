@@ -25,7 +25,7 @@ void Block::Visit(engine::FieldVisitor& v) {
   Base::Visit(v);
   // "type" names the component in content files, so the kind is written "blockType" there.
   v.Field("blockType", type);
-  v.Field("isCutable", isCutable);
+  v.Field("isCutable", isCuttable);
   v.Field("canMakeSound", canMakeSound);
   v.Field("isEffectByCustomGravity", isEffectByCustomGravity);
   v.Field("gravityType", gravityType);

@@ -78,7 +78,7 @@ class Block : public engine::Behaviour {
   void DropTimerReset() { canDropSFX = true; }
 
   BlockType type = BlockType::Default;
-  bool isCutable = true;
+  bool isCuttable = true;
   bool canMakeSound = false;
   bool isEffectByCustomGravity = false;
   GravityType gravityType = GravityType::Down;

@@ -40,7 +40,7 @@ LevelMap* LevelGenerator::MakeInstance(GameModeNew gameMode, int levelNumber, co
 void LevelGenerator::SetUp(IOnLevelFinished* listener, const LevelData& levelData) {
   isInit = true;
   Clean();
-  listenner = listener;
+  this->listener = listener;
   LevelMap* map = MakeInstance(levelData.gameMode, levelData.level, "Level " + std::to_string(levelData.level));
   selectedLevelMap = map;
   if (!map) return;
@@ -51,7 +51,7 @@ void LevelGenerator::SetUp(IOnLevelFinished* listener, const LevelData& levelDat
 void LevelGenerator::CreateLevel(IOnLevelFinished* listener, GameModeNew gameMode, int level) {
   isInit = true;
   Clean();
-  listenner = listener;
+  this->listener = listener;
   selectedLevelMap = MakeInstance(gameMode, level + 1, "Level " + std::to_string(level));
   if (!selectedLevelMap) return;
   if (GameController* round = GameController::Instance) round->levelMap = selectedLevelMap;
@@ -62,7 +62,7 @@ void LevelGenerator::Clean() {
 }
 
 void LevelGenerator::OnFinished(LevelMap* levelMap, int totalStar, bool) {
-  if (listenner) listenner->OnFinished(levelMap, totalStar, false);
+  if (listener) listener->OnFinished(levelMap, totalStar, false);
 }
 
 }  // namespace game

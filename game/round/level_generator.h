@@ -33,7 +33,7 @@ class LevelGenerator : public engine::Behaviour, public IOnLevelFinished {
   static std::string TemplatePath(GameModeNew gameMode, int levelNumber);
 
   engine::Ref<LevelMap> selectedLevelMap;
-  IOnLevelFinished* listenner = nullptr;
+  IOnLevelFinished* listener = nullptr;
   // Playable levels of the time-limit, bottle and hardest-puzzle challenges, by ChallengeMode.
   static constexpr std::array<int, 3> kDefaultChallengeLevels{27, 20, 1};
   std::array<int, 3> totalLevelChallengeMode = kDefaultChallengeLevels;

@@ -2,7 +2,6 @@
 // stars, saved progress and losses come out as the player would see them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,7 +10,7 @@
 #include "game/replay/replay.h"
 #include "game/replay/session.h"
 #include "game/round/game_controller.h"
-#include "game/scenarios/testing/kept_solutions.h"
+#include "game/scenarios/testing/kept_solution.h"
 
 namespace game {
 namespace {
@@ -51,7 +50,9 @@ Played Play(const Replay& replay, const std::string& source) {
 
 int Stored(const std::string& key) { return engine::PlayerPrefs::GetInt(key, -1); }
 
-TEST(ChapterOneTest, EveryLevelIsWonByItsKeptSolution) { testing::ExpectKeptSolutionsWin(1, 12); }
+TEST(ChapterOneTest, EveryLevelIsWonByItsKeptSolution) {
+  for (int level = 1; level <= 12; ++level) testing::ExpectKeptSolutionWins(level);
+}
 
 // Level 1 offers three balls; its cup stands on the open grass.
 constexpr glm::vec2 kIntoTheCup{-2.057f, -2.832f};

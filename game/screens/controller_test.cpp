@@ -23,6 +23,42 @@ TEST(ControllerTest, ConvertLvPadsToThreeDigits) {
   EXPECT_EQ(Controller::convertLv(120), "120");
 }
 
+// The round ends on the application's panels: a lost round opens the game-over panel and a
+// cup arriving afterwards does not open the win panel over it; a won round opens the win panel
+// with the menu bar of the top bar.
+TEST(ControllerTest, TheRoundEndsOnOnePanelOnly) {
+  for (bool scores : {false, true}) {
+    AppScene scene;
+    engine::GameObject* gameOver = scene.world.CreateObject("GameOverPanel");
+    engine::GameObject* win = scene.world.CreateObject("WinPanel");
+    engine::GameObject* topUI = scene.world.CreateObject("TopUI");
+    scene.world.CreateObject("MenuBar", topUI->transform());
+    scene.world.CreateObject("HomeBar", topUI->transform());
+    for (engine::GameObject* panel : {gameOver, win, topUI}) panel->SetActive(false);
+    scene.app->gameOverPanel = gameOver;
+    scene.app->winGamePanel = win;
+    scene.app->topUI = topUI;
+    // Won with the first of three balls: three stars, so the win panel follows at once.
+    scene.StartRound(MakeTemplate(scene.world, MODE::MODE1, scores ? 3 : 1));
+    scene.Run(0.3f);
+    scene.round->ActiveNextBall();
+    scene.round->CheckNoBall();
+    if (scores) scene.round->SetCurrentCupSuccess(1);
+    scene.Run(4.5f);
+    if (!scores) {
+      scene.round->GameState = GAMESTATE::Playing;  // a late cup, as if still in play
+      scene.round->SetCurrentCupSuccess(1);
+      scene.Run(1.0f);
+    }
+    EXPECT_EQ(win->activeSelf(), scores) << (scores ? "won" : "lost");
+    EXPECT_EQ(gameOver->activeSelf(), !scores) << (scores ? "won" : "lost");
+    EXPECT_EQ(topUI->activeSelf(), scores);
+    if (scores) {
+      EXPECT_TRUE(topUI->transform()->GetChild(0)->gameObject()->activeSelf());
+    }
+  }
+}
+
 // A round scene whose controller has the seven background animations, all hidden.
 struct BackgroundScene : AppScene {
   BackgroundScene() {

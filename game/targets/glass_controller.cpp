@@ -125,7 +125,7 @@ engine::Routine GlassController::CountdownTimer() {
   }
 }
 
-engine::Routine GlassController::AutoDisalbe() {
+engine::Routine GlassController::AutoDisable() {
   SetActiveIfPresent(canvasText, false);
   co_await engine::Wait(1);
   for (engine::SpriteRenderer* picture : {spriteRenderer1.get(), spriteRenderer2.get()})
@@ -173,7 +173,7 @@ void GlassController::GlassBreak(glm::vec2 dir) {
     body->Sleep();
   }
   FlyShards(dir);
-  if (round && MapRule(*round) == MODE::MODE5) StartCoroutine(AutoDisalbe());
+  if (round && MapRule(*round) == MODE::MODE5) StartCoroutine(AutoDisable());
 }
 
 void GlassController::BreakFromPart() {

@@ -47,7 +47,7 @@ class GlassController : public engine::Behaviour {
 
   engine::Routine ActiveOnStart();
   engine::Routine CountdownTimer();
-  engine::Routine AutoDisalbe();
+  engine::Routine AutoDisable();
 
   engine::Ref<engine::GameObject> glass;
   std::vector<engine::Ref<engine::GameObject>> listPiece;

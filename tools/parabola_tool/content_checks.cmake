@@ -14,11 +14,11 @@ add_test(NAME parabola_tool.solve_fixture_and_replay
     -DFIXTURE_LEVELS=${CMAKE_CURRENT_LIST_DIR}/testdata/levels -P ${CMAKE_CURRENT_LIST_DIR}/solve_and_replay.cmake)
 set_tests_properties(parabola_tool.solve_fixture_and_replay PROPERTIES LABELS slow ENVIRONMENT "${solve_env}")
 
-# Then every level the content has of the chapters listed here.
-foreach(chapter 1 5)
+# Then, chapter by chapter, every normal level the content has.
+foreach(chapter RANGE 1 15)
+  set(chapter_levels "")
   math(EXPR first "12 * ${chapter} - 11")
   math(EXPR last "12 * ${chapter}")
-  set(chapter_levels "")
   foreach(n RANGE ${first} ${last})
     if(EXISTS "${PARABOLA_CONTENT_DIR}/levels/Normal/Level ${n}.json")
       list(APPEND chapter_levels ${n})
