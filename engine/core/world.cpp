@@ -401,10 +401,14 @@ void World::CompactUpdateList() {
 // tween adds the tween manager), so each pass walks the systems as they were when it began.
 template <class F>
 void World::ForEachSystem(F&& f) {
-  std::vector<WorldSystem*> running;
-  running.reserve(systems_.size());
+  // The pass walks a copy, so a system added meanwhile waits for the next pass. The copy's
+  // buffer is kept between passes (a pass started inside another makes its own), so a steady
+  // frame allocates nothing here.
+  std::vector<WorldSystem*> running = std::move(systemPass_);
+  running.clear();
   for (auto& s : systems_) running.push_back(s.get());
   for (WorldSystem* s : running) f(*s);
+  systemPass_ = std::move(running);
 }
 
 void World::AddSystemInstance(std::unique_ptr<WorldSystem> system) {

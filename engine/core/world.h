@@ -132,6 +132,7 @@ class World {
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   template <class F>
   void ForEachSystem(F&& f);
+  std::vector<WorldSystem*> systemPass_;  // ForEachSystem's copy, kept for the next pass
   TimeState time_;
   RoutineScheduler routines_;
   double fixedAccumulator_ = 0;
