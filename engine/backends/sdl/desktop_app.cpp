@@ -152,9 +152,6 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
   }
   LogInfo(std::string("rendering with SDL's ") + device->rendererName() + " renderer");
   device->UseRasterCache(SpriteCacheDir());
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(SDL_GetRenderer(window), &info);
-  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 
   int status = 0;
   {
@@ -197,10 +194,11 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
       if (lastFrame) status = SaveFinalScreenshot(world, options_.screenshot);
       device->Present();
       if (lastFrame || Application::IsQuitRequested()) break;  // no pacing wait after the last frame
-      if (!vsync) {
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
-        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
-      }
+      // Paced even when the renderer promises vsync: some drivers (SDL's offscreen GL) return
+      // at once and queue every frame, which ran the game at hundreds of frames a second with
+      // a gigabyte of frames in flight. A present that did wait leaves nothing to wait for.
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
+      if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
     }
     if (hooks.afterRun) hooks.afterRun(world);
   }
