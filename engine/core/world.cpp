@@ -108,6 +108,7 @@ void World::Attach(GameObject* go, Transform* parent) {
     std::erase(roots_, go);
   }
   t->parent_ = parent;
+  t->MarkWorldStale();
   if (parent) {
     parent->children_.push_back(t);
     go->attached_ = false;

@@ -2,14 +2,14 @@
 // to end: every level is won by the replay kept beside it.
 #include <gtest/gtest.h>
 
-#include "game/scenarios/testing/kept_solution.h"
+#include "game/scenarios/testing/kept_solutions.h"
 
 namespace game {
 namespace {
 
-TEST(ForceChaptersTest, EveryLevelIsWonByItsKeptSolution) {
-  for (int level = 61; level <= 84; ++level) testing::ExpectKeptSolutionWins(level);
-}
+TEST(ChapterSixTest, EveryLevelIsWonByItsKeptSolution) { testing::ExpectKeptSolutionsWin(61, 72); }
+
+TEST(ChapterSevenTest, EveryLevelIsWonByItsKeptSolution) { testing::ExpectKeptSolutionsWin(73, 84); }
 
 }  // namespace
 }  // namespace game
