@@ -27,7 +27,10 @@ function(parabola_folder_tests prefix dir)
     target_compile_definitions(test_${name} PRIVATE PARABOLA_CONTENT_DIR="${PARABOLA_CONTENT_DIR}"
       PARABOLA_TEST_DATA_DIR="${d}/testdata" PARABOLA_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
     set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    # Test names are gtest's own: a parameterised case is named by its index or by the name its
+    # suite gives it, never by its printed value (a table row prints as its bytes, pointers
+    # included, which change from build to build).
+    gtest_discover_tests(test_${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
       # One value per property: test discovery splits a list value into separate arguments.
       PROPERTIES ENVIRONMENT SDL_VIDEODRIVER=offscreen ENVIRONMENT_MODIFICATION SDL_AUDIODRIVER=set:dummy)
   endforeach()

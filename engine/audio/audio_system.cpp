@@ -5,6 +5,7 @@
 
 #include "engine/audio/null_audio_backend.h"
 #include "engine/core/log.h"
+#include "engine/core/shared_file_cache.h"
 #include "engine/core/world.h"
 #include "engine/platform/content_dir.h"
 
@@ -45,13 +46,25 @@ std::shared_ptr<AudioSample> AudioSystem::Sample(const AudioClip& clip) {
   return it->second;
 }
 
+namespace {
+// The file a clip plays from; every world opens the same sounds, so each is looked up once per
+// process (a missing one is looked for again next time).
+std::shared_ptr<const std::filesystem::path> ClipFile(const std::filesystem::path& soundsDir, const std::string& name) {
+  static SharedFileCache<std::filesystem::path> found;
+  return found.Get(soundsDir / name, [&]() -> std::shared_ptr<const std::filesystem::path> {
+    static constexpr std::array<const char*, 2> kExtensions{".wav", ".ogg"};
+    for (const char* extension : kExtensions) {
+      std::filesystem::path file = soundsDir / (name + extension);
+      std::error_code error;
+      if (std::filesystem::is_regular_file(file, error)) return std::make_shared<const std::filesystem::path>(file);
+    }
+    return nullptr;
+  });
+}
+}  // namespace
+
 std::shared_ptr<AudioSample> AudioSystem::OpenClip(const std::string& name) {
-  static constexpr std::array<const char*, 2> kExtensions{".wav", ".ogg"};
-  for (const char* extension : kExtensions) {
-    std::filesystem::path file = soundsDir_ / (name + extension);
-    std::error_code error;
-    if (std::filesystem::is_regular_file(file, error)) return backend_->Open(name, file);
-  }
+  if (const std::shared_ptr<const std::filesystem::path> file = ClipFile(soundsDir_, name)) return backend_->Open(name, *file);
   LogWarning("sound '" + name + "': neither " + (soundsDir_ / (name + ".wav")).string() +
              " nor .ogg exists; it plays as silence");
   return nullptr;

@@ -14,20 +14,58 @@ namespace engine {
 namespace {
 using SlotPair = std::pair<const Object*, size_t>;
 
-// Addresses of recorded objects become their positions; any other address becomes null.
-void KeepBySlot(std::vector<FieldValue>& values, const std::vector<SlotPair>& sorted) {
+// Addresses of recorded objects become their positions, others what `nameOutside` names them,
+// and the rest null.
+void KeepBySlot(std::vector<FieldValue>& values, const std::vector<SlotPair>& sorted,
+                const Blueprint::NameOutside& nameOutside) {
   for (FieldValue& value : values) {
     Object** target = std::get_if<Object*>(&value);
     if (!target || !*target) continue;
     auto it = std::lower_bound(sorted.begin(), sorted.end(), *target,
                                [](const SlotPair& pair, const Object* key) { return std::less<const Object*>()(pair.first, key); });
-    if (it != sorted.end() && it->first == *target) value = ObjectSlot{it->second};
-    else *target = nullptr;
+    if (it != sorted.end() && it->first == *target) {
+      value = ObjectSlot{it->second};
+    } else if (std::optional<NamedSlot> named = nameOutside ? nameOutside(*target) : std::nullopt) {
+      value = std::move(*named);
+    } else {
+      *target = nullptr;
+    }
   }
+}
+
+// Walks a hierarchy in position order; stops when `visit` returns true.
+template <class Visit>
+bool WalkPositions(GameObject& go, size_t& position, Visit&& visit) {
+  if (visit(static_cast<Object*>(&go), position++)) return true;
+  for (const auto& c : go.components())
+    if (visit(static_cast<Object*>(c.get()), position++)) return true;
+  for (int i = 0; i < go.transform()->childCount(); ++i)
+    if (WalkPositions(*go.transform()->GetChild(i)->gameObject(), position, visit)) return true;
+  return false;
 }
 }  // namespace
 
-Blueprint Blueprint::Record(std::span<GameObject* const> roots) {
+std::optional<size_t> Blueprint::PositionOf(const GameObject& root, const Object* target) {
+  std::optional<size_t> found;
+  size_t position = 0;
+  WalkPositions(const_cast<GameObject&>(root), position, [&](Object* o, size_t at) {
+    if (o == target) found = at;
+    return found.has_value();
+  });
+  return found;
+}
+
+Object* Blueprint::AtPosition(GameObject& root, size_t position) {
+  Object* found = nullptr;
+  size_t walked = 0;
+  WalkPositions(root, walked, [&](Object* o, size_t at) {
+    if (at == position) found = o;
+    return found != nullptr;
+  });
+  return found;
+}
+
+Blueprint Blueprint::Record(std::span<GameObject* const> roots, const NameOutside& nameOutside) {
   Blueprint blueprint;
   std::vector<const Object*> slots;
   for (GameObject* root : roots)
@@ -39,7 +77,7 @@ Blueprint Blueprint::Record(std::span<GameObject* const> roots) {
     return std::less<const Object*>()(a.first, b.first);
   });
   for (ObjectRecord& object : blueprint.objects_)
-    for (ComponentRecord& component : object.components) KeepBySlot(component.values, sorted);
+    for (ComponentRecord& component : object.components) KeepBySlot(component.values, sorted, nameOutside);
   return blueprint;
 }
 
@@ -63,7 +101,7 @@ void Blueprint::RecordObject(const GameObject& go, long parent, std::vector<cons
   for (int i = 0; i < go.transform()->childCount(); ++i) RecordObject(*go.transform()->GetChild(i)->gameObject(), index, slots);
 }
 
-std::vector<GameObject*> Blueprint::Build(World& world) const {
+std::vector<GameObject*> Blueprint::Build(World& world, const FindRoot& findRoot) const {
   std::vector<Object*> slots(slotCount_, nullptr);
   std::vector<GameObject*> made(objects_.size(), nullptr);
   std::vector<GameObject*> roots;
@@ -85,8 +123,12 @@ std::vector<GameObject*> Blueprint::Build(World& world) const {
     else world.Attach(go, made[static_cast<size_t>(record.parent)]->transform());
     made[i] = go;
   }
+  const FieldWriter::FindNamed findNamed = [&findRoot](const NamedSlot& named) -> Object* {
+    GameObject* root = findRoot ? findRoot(named.root) : nullptr;
+    return root ? AtPosition(*root, named.index) : nullptr;
+  };
   for (auto& [c, component] : toWrite) {
-    FieldWriter writer(component->values, slots);
+    FieldWriter writer(component->values, slots, &findNamed);
     c->Visit(writer);
   }
   return roots;

@@ -22,9 +22,16 @@ struct ObjectSlot {
   size_t index;
 };
 
+// A reference into a hierarchy outside the recording that every world can find by name (a
+// prefab's template): the name, and the target's position in that hierarchy.
+struct NamedSlot {
+  std::string root;
+  size_t index;
+};
+
 // Lists are recorded as their size (size_t) followed by their elements.
-using FieldValue =
-    std::variant<bool, int, float, std::string, glm::vec2, glm::vec3, glm::quat, Color, Object*, size_t, ObjectSlot>;
+using FieldValue = std::variant<bool, int, float, std::string, glm::vec2, glm::vec3, glm::quat, Color, Object*, size_t,
+                                ObjectSlot, NamedSlot>;
 
 class FieldRecorder final : public FieldVisitor {
  public:

@@ -1,8 +1,9 @@
 #pragma once
 // Writes values a FieldRecorder recorded back into a component, in the same visit order. A
 // reference recorded by address is written as that address; one kept as an ObjectSlot names an
-// entry of `slots` (null when there is none).
+// entry of `slots`, one kept as a NamedSlot is found by `findNamed` (null when there is none).
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -12,7 +13,10 @@ namespace engine {
 
 class FieldWriter final : public FieldVisitor {
  public:
-  explicit FieldWriter(const std::vector<FieldValue>& in, std::span<Object* const> slots = {}) : in_(in), slots_(slots) {}
+  using FindNamed = std::function<Object*(const NamedSlot&)>;
+  explicit FieldWriter(const std::vector<FieldValue>& in, std::span<Object* const> slots = {},
+                       const FindNamed* findNamed = nullptr)
+      : in_(in), slots_(slots), findNamed_(findNamed) {}
   void Field(const char*, bool& v) override { Take(v); }
   void Field(const char*, int& v) override { Take(v); }
   void Field(const char*, float& v) override { Take(v); }
@@ -26,6 +30,12 @@ class FieldWriter final : public FieldVisitor {
       if (const ObjectSlot* slot = std::get_if<ObjectSlot>(&in_[next_])) {
         ++next_;
         v.AssignObject(slot->index < slots_.size() ? slots_[slot->index] : nullptr);
+        return;
+      }
+    if (next_ < in_.size())
+      if (const NamedSlot* named = std::get_if<NamedSlot>(&in_[next_])) {
+        ++next_;
+        v.AssignObject(findNamed_ ? (*findNamed_)(*named) : nullptr);
         return;
       }
     Object* target = nullptr;
@@ -51,6 +61,7 @@ class FieldWriter final : public FieldVisitor {
   }
   const std::vector<FieldValue>& in_;
   std::span<Object* const> slots_;
+  const FindNamed* findNamed_;
   size_t next_ = 0;
 };
 

@@ -398,17 +398,18 @@ void World::CompactUpdateList() {
 // ---------------------------------------------------------------- the frame
 
 // A system can be added while the systems run (a contact message that starts the world's first
-// tween adds the tween manager), so each pass walks the systems as they were when it began.
+// tween adds the tween manager), so each pass walks the systems as they were when it began. The
+// outermost pass keeps its list in a buffer of the world, so a steady frame allocates nothing; a
+// pass started inside another gets a list of its own.
 template <class F>
 void World::ForEachSystem(F&& f) {
-  // The pass walks a copy, so a system added meanwhile waits for the next pass. The copy's
-  // buffer is kept between passes (a pass started inside another makes its own), so a steady
-  // frame allocates nothing here.
-  std::vector<WorldSystem*> running = std::move(systemPass_);
+  std::vector<WorldSystem*> nested;
+  std::vector<WorldSystem*>& running = systemPassDepth_ == 0 ? systemPass_ : nested;
   running.clear();
   for (auto& s : systems_) running.push_back(s.get());
+  ++systemPassDepth_;
   for (WorldSystem* s : running) f(*s);
-  systemPass_ = std::move(running);
+  --systemPassDepth_;
 }
 
 void World::AddSystemInstance(std::unique_ptr<WorldSystem> system) {

@@ -133,7 +133,7 @@ GameObject* ObjectReader::ReadPrefab(const std::string& name, const JsonPath& at
   }
   const std::shared_ptr<const PrefabBlueprints::Entry> shared = PrefabBlueprints::Of(document);
   report_.Append(shared->messages);
-  const std::vector<GameObject*> roots = shared->blueprint.Build(world_);
+  const std::vector<GameObject*> roots = shared->Build(world_);
   GameObject* root = roots.empty() ? nullptr : roots.front();
   if (!root) report_.Error(file.name(), at, "prefab '" + name + "' has no usable root; the object is left out");
   return root;

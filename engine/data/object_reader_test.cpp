@@ -26,9 +26,10 @@ class ObjectReaderTest : public testing::ContentFixture {
     auto document = DocumentCache::Get(ResourceFile(folder, name), report);
     return document ? ObjectReader(world, report).ReadTree(*document) : nullptr;
   }
-  GameObject* ReadText(std::string_view text) {
+  GameObject* ReadText(std::string_view text) { return ReadText(text, world); }
+  GameObject* ReadText(std::string_view text, World& into) {
     auto document = ContentDocument::Parse(text, "bad.json", report);
-    return document ? ObjectReader(world, report).ReadTree(*document) : nullptr;
+    return document ? ObjectReader(into, report).ReadTree(*document) : nullptr;
   }
   static GameObject* At(GameObject* root, std::string_view path) {
     Transform* t = root->transform()->Find(path);
@@ -118,6 +119,22 @@ TEST_F(ObjectReaderTest, AReferenceMayNameAPrefabTemplate) {
   ASSERT_NE(cup, nullptr);
   EXPECT_EQ(root->GetComponent<AllFields>()->target.get(), cup);
   EXPECT_EQ(root->GetComponent<WakeCheck>()->sensor.get(), At(cup, "Trigger")->GetComponent<Sensor>());
+}
+
+// Prefabs are read once per process and shared; each instance still points at its own
+// world's template of a prefab it names.
+TEST_F(ObjectReaderTest, APrefabInstanceNamesEachWorldsOwnTemplate) {
+  for (int pass = 0; pass < 2; ++pass) {
+    World own;
+    GameObject* root = ReadText(R"({"prefab": "Props/Pointer"})", own);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(report.messages().empty()) << Messages();
+    GameObject* cup = Resources::LoadPrefab("Cups/TrueCup");
+    ASSERT_NE(cup, nullptr);
+    EXPECT_EQ(cup->world(), &own);
+    EXPECT_EQ(root->GetComponent<AllFields>()->target.get(), cup) << "pass " << pass;
+    EXPECT_EQ(root->GetComponent<WakeCheck>()->sensor.get(), At(cup, "Trigger")->GetComponent<Sensor>()) << "pass " << pass;
+  }
 }
 
 TEST_F(ObjectReaderTest, APrefabThatRefersToItselfAsAPrefabLoadsWithoutTheReference) {

@@ -3,9 +3,12 @@
 #include <map>
 #include <mutex>
 
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/data/content_document.h"
 #include "engine/data/object_reader.h"
+#include "engine/data/resources.h"
+#include "engine/data/template_cache.h"
 
 namespace engine {
 namespace {
@@ -19,6 +22,21 @@ Cache& TheCache() {
   return cache;
 }
 
+// A reference to another prefab's template ({"prefab": "Cups/TrueCup"} in a field) is kept by
+// that prefab's name, so each world points it at its own template of it.
+std::optional<NamedSlot> NameTemplateTarget(const World& reading, const Object* target) {
+  const auto* component = dynamic_cast<const Component*>(target);
+  const GameObject* go = component ? component->gameObject() : dynamic_cast<const GameObject*>(target);
+  const auto* templates = reading.GetSystem<TemplateCache>();
+  if (!go || !templates) return std::nullopt;
+  while (Transform* parent = go->transform()->parent()) go = parent->gameObject();
+  const std::string prefab = templates->PrefabNameOf(go);
+  if (prefab.empty()) return std::nullopt;
+  const std::optional<size_t> position = Blueprint::PositionOf(*go, target);
+  if (!position) return std::nullopt;
+  return NamedSlot{prefab, *position};
+}
+
 // Reads the prefab in a world made for it (current on this thread until it goes) and records it.
 std::shared_ptr<const PrefabBlueprints::Entry> Make(const std::shared_ptr<const ContentDocument>& document) {
   auto entry = std::make_shared<PrefabBlueprints::Entry>();
@@ -27,12 +45,16 @@ std::shared_ptr<const PrefabBlueprints::Entry> Make(const std::shared_ptr<const 
   LoadReport report;
   if (GameObject* root = ObjectReader(reading, report).ReadTree(*document)) {
     GameObject* roots[] = {root};
-    entry->blueprint = Blueprint::Record(roots);
+    entry->blueprint = Blueprint::Record(roots, [&reading](const Object* target) { return NameTemplateTarget(reading, target); });
   }
   entry->messages = report.messages();
   return entry;
 }
 }  // namespace
+
+std::vector<GameObject*> PrefabBlueprints::Entry::Build(World& world) const {
+  return blueprint.Build(world, [](const std::string& prefab) { return Resources::LoadPrefab(prefab); });
+}
 
 std::shared_ptr<const PrefabBlueprints::Entry> PrefabBlueprints::Of(const std::shared_ptr<const ContentDocument>& document) {
   Cache& cache = TheCache();

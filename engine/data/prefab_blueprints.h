@@ -12,6 +12,8 @@
 namespace engine {
 
 class ContentDocument;
+class GameObject;
+class World;
 
 class PrefabBlueprints {
  public:
@@ -19,6 +21,10 @@ class PrefabBlueprints {
     std::shared_ptr<const ContentDocument> document;  // keeps the key's address taken
     Blueprint blueprint;                              // empty when the file has no usable root
     std::vector<LoadMessage> messages;
+
+    // The prefab's objects in `world` (the current one), detached; references to other prefabs'
+    // templates point at `world`'s templates of them.
+    std::vector<GameObject*> Build(World& world) const;
   };
 
   static std::shared_ptr<const Entry> Of(const std::shared_ptr<const ContentDocument>& document);

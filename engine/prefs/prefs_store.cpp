@@ -129,6 +129,9 @@ struct PrefsStore::Impl {
   // After a failed DeleteAll, everything not in the map reads as absent.
   std::map<std::string, std::optional<PrefValue>, std::less<>> unsaved;
   bool unsavedClearedAll = false;
+  // What the file holds, as far as this store has read or written it (nullopt: absent), so that
+  // reading a key again asks SQLite nothing. The file is this store's alone while it is open.
+  std::map<std::string, std::optional<PrefValue>, std::less<>> known;
   std::set<int> reportedWrite;
   std::set<int> reportedRead;
 
@@ -340,11 +343,26 @@ struct PrefsStore::Impl {
       return it->second;
     }
     if (unsavedClearedAll) return std::nullopt;
+    auto it = known.find(key);
+    if (it == known.end()) {
+      std::optional<std::optional<PrefValue>> stored = ReadStored(key);
+      if (!stored) return std::nullopt;  // unreadable: asked again next time
+      it = known.emplace(std::string(key), std::move(*stored)).first;
+    }
+    const std::optional<PrefValue>& value = it->second;
+    if (!value || (only && static_cast<PrefKind>(value->index()) != *only)) return std::nullopt;
+    return value;
+  }
+
+  // The file's value of `key` (nullopt inside when absent or not a readable value), or nothing
+  // when SQLite could not read it.
+  std::optional<std::optional<PrefValue>> ReadStored(std::string_view key) {
     StatementUse use(get);
     sqlite3_bind_text(get, 1, TextPtr(key), static_cast<int>(key.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(get);
-    if (rc == SQLITE_ROW) return DecodeRow(get, 0, only);
-    if (rc != SQLITE_DONE) ReportRead(rc);
+    if (rc == SQLITE_ROW) return DecodeRow(get, 0, std::nullopt);
+    if (rc == SQLITE_DONE) return std::optional<PrefValue>();
+    ReportRead(rc);
     return std::nullopt;
   }
 
@@ -354,6 +372,7 @@ struct PrefsStore::Impl {
       unsaved.insert_or_assign(std::string(key), value ? std::optional<PrefValue>(*value) : std::nullopt);
     };
     if (rc == SQLITE_DONE) {
+      known.insert_or_assign(std::string(key), value ? std::optional<PrefValue>(*value) : std::nullopt);
       if (unsavedClearedAll) {
         remember();
       } else if (const auto it = unsaved.find(key); it != unsaved.end()) {
@@ -405,6 +424,7 @@ struct PrefsStore::Impl {
       rc = sqlite3_step(removeAll);
     }
     unsaved.clear();
+    known.clear();
     unsavedClearedAll = rc != SQLITE_DONE;
     if (rc != SQLITE_DONE) ReportWrite(rc, "*");
   }

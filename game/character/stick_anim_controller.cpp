@@ -59,7 +59,7 @@ void StickAnimController::Visit(engine::FieldVisitor& v) {
   v.Field("listIdleSprite", listIdleSprite);
   v.Field("listActiveSprite", listActiveSprite);
   v.Field("angry", angry);
-  v.Field("unknow", unknow);
+  v.Field("unknow", unknownSprite);
   v.Field("renderer", renderer);
   v.Field("renderer1", renderer1);
   v.Field("skeleton", skeleton);
@@ -176,7 +176,8 @@ void StickAnimController::Active() {
     return;
   }
   ReactOnSkeleton();
-  Play(activeAnim, false);
+  // A stickman whose action number is not in the tables has no win motion: he keeps his idle.
+  if (!activeAnim.empty()) Play(activeAnim, false);
 }
 
 void StickAnimController::ActiveSprite() {

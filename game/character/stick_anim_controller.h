@@ -58,7 +58,7 @@ class StickAnimController : public engine::Behaviour {
   engine::Ref<engine::Animator> anim;
   bool isSkeletal = true;
   std::vector<std::string> listIdleSprite, listActiveSprite;  // sprite names
-  std::string angry, unknow;                                  // sprite names
+  std::string angry, unknownSprite;  // sprite names
   engine::Ref<engine::SpriteRenderer> renderer, renderer1;
   engine::Ref<engine::SkeletonAnimation> skeleton;
   int numberOfAnim = 0;

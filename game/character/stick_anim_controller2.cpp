@@ -17,17 +17,17 @@ void Play(engine::SkeletonAnimation* player, std::string_view animation, bool lo
 
 void StickAnimController2::Visit(engine::FieldVisitor& v) {
   Base::Visit(v);
-  v.Field("animTruoc", animTruoc);
-  v.Field("animTruoc1", animTruoc1);
-  v.Field("animSau", animSau);
-  v.Field("animSau1", animSau1);
+  v.Field("animTruoc", idleAnimation);
+  v.Field("animTruoc1", idleAnimation2);
+  v.Field("animSau", winAnimation);
+  v.Field("animSau1", winAnimation2);
   v.Field("isLoop", isLoop);
   v.Field("isRob", isRob);
   v.Field("isSnap", isSnap);
   v.Field("isWC", isWC);
   v.Field("isEatApple", isEatApple);
   v.Field("isWalk", isWalk);
-  v.Field("isNemDep", isNemDep);
+  v.Field("isNemDep", isThrowSlipper);
   v.Field("isFire", isFire);
   v.Field("skeleton", skeleton);
   v.Field("skeleton2", skeleton2);
@@ -41,19 +41,19 @@ bool StickAnimController2::CallMethod(std::string_view method) {
 }
 
 void StickAnimController2::Start() {
-  Play(skeleton, animTruoc, isLoop);
+  Play(skeleton, idleAnimation, isLoop);
   engine::SkeletonAnimation* second = skeleton2;
-  if (second && second->gameObject()->activeInHierarchy()) Play(second, animTruoc1, true);
+  if (second && second->gameObject()->activeInHierarchy()) Play(second, idleAnimation2, true);
   if (isRob) StartCoroutine(DoLaugh());
   if (isSnap && second) {
-    Play(second, animTruoc1, isLoop);
+    Play(second, idleAnimation2, isLoop);
     second->gameObject()->SetActive(true);
   }
   if (isWC) StartCoroutine(DoLaughWC());
   if (SoundManager* sounds = Sounds()) {
     if (isEatApple) sounds->AnTao();
     if (isWalk) sounds->DiTrenCo();
-    if (isNemDep) sounds->NemDep();
+    if (isThrowSlipper) sounds->NemDep();
   }
   if (isFire) StartCoroutine(DoFire());
 }
@@ -78,7 +78,7 @@ engine::Routine StickAnimController2::AfterCatch() {
 engine::Routine StickAnimController2::AfterWC() {
   co_await engine::Wait(0.8);
   if (SoundManager* sounds = Sounds()) sounds->Slap();
-  Play(skeleton, animSau, false);
+  Play(skeleton, winAnimation, false);
 }
 
 void StickAnimController2::ShowPolice() {
@@ -91,20 +91,20 @@ void StickAnimController2::Active() {
     if (sounds) sounds->Alarm();
     StartCoroutine(AfterCatch());
     ShowPolice();
-    Play(skeleton, animSau, false);
+    Play(skeleton, winAnimation, false);
   } else if (isSnap) {
     if (sounds) sounds->CatchedThief();
     ShowPolice();
-    Play(skeleton2, animSau1, false);
-    Play(skeleton, animSau, false);
+    Play(skeleton2, winAnimation2, false);
+    Play(skeleton, winAnimation, false);
   } else if (isWC) {
     if (engine::SkeletonAnimation* second = skeleton2) second->gameObject()->SetActive(true);
     StartCoroutine(AfterWC());
   } else if (isEatApple) {
-    Play(skeleton, animSau, false);
+    Play(skeleton, winAnimation, false);
     if (sounds) sounds->Falling();
   } else {
-    Play(skeleton, animSau, false);
+    Play(skeleton, winAnimation, false);
     if (sounds) sounds->Stick();
   }
 }

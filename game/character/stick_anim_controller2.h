@@ -29,9 +29,9 @@ class StickAnimController2 : public engine::Behaviour {
   engine::Routine AfterCatch();
   engine::Routine AfterWC();
 
-  std::string animTruoc, animTruoc1, animSau, animSau1;
+  std::string idleAnimation, idleAnimation2, winAnimation, winAnimation2;
   bool isLoop = false;
-  bool isRob = false, isSnap = false, isWC = false, isEatApple = false, isWalk = false, isNemDep = false,
+  bool isRob = false, isSnap = false, isWC = false, isEatApple = false, isWalk = false, isThrowSlipper = false,
        isFire = false;
   engine::Ref<engine::SkeletonAnimation> skeleton, skeleton2;
   engine::Ref<engine::GameObject> police;

@@ -23,10 +23,10 @@ struct Scene2 : testing::CupScene {
     scene->skeleton2->gameObject()->SetActive(secondShown);
     scene->police = world.CreateObject("Police", root->transform());
     scene->police->SetActive(false);
-    scene->animTruoc = "sneak";
-    scene->animTruoc1 = "idle";
-    scene->animSau = "fall";
-    scene->animSau1 = "hit";
+    scene->idleAnimation = "sneak";
+    scene->idleAnimation2 = "idle";
+    scene->winAnimation = "fall";
+    scene->winAnimation2 = "hit";
     author(*scene);
   }
   std::string_view Main() const { return scene->skeleton->CurrentAnimation(0); }

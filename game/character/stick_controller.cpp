@@ -12,7 +12,7 @@ PARABOLA_REGISTER_COMPONENT(StickController);
 void StickController::Visit(engine::FieldVisitor& v) {
   Base::Visit(v);
   v.Field("_rigid", _rigid);
-  v.Field("f", f);
+  v.Field("f", lastContactSpeed);
   v.Field("minBreak", minBreak);
 }
 
@@ -21,8 +21,8 @@ void StickController::Start() { _rigid = GetComponent<engine::Rigidbody2D>(); }
 void StickController::OnCollisionEnter2D(engine::Collision2D&) {
   const engine::Rigidbody2D* body = _rigid;
   if (!body) return;
-  f = glm::length(body->velocity());
-  if (f > minBreak)
+  lastContactSpeed = glm::length(body->velocity());
+  if (lastContactSpeed > minBreak)
     if (SoundManager* sounds = SoundManager::Instance) sounds->ObjVObj();
 }
 

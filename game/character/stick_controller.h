@@ -15,7 +15,7 @@ class StickController : public engine::Behaviour {
   void OnCollisionEnter2D(engine::Collision2D& collision) override;
 
   engine::Ref<engine::Rigidbody2D> _rigid;
-  float f = 0;  // the part's speed at its last contact
+  float lastContactSpeed = 0;  // the part's speed at its last contact
   float minBreak = 1;
 };
 

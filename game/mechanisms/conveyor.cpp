@@ -13,7 +13,7 @@ PARABOLA_REGISTER_COMPONENT(Conveyor);
 
 void Conveyor::Visit(engine::FieldVisitor& v) {
   Base::Visit(v);
-  v.Field("num", num);
+  v.Field("num", scrollDivisor);
   v.Field("circleL", circleL);
   v.Field("circleR", circleR);
   v.Field("conveyTop", conveyTop);
@@ -39,9 +39,9 @@ void Conveyor::Setup() {
   // A positive belt speed runs the top to the right, which turns the wheels clockwise.
   for (engine::GameObject* wheel : {circleL.get(), circleR.get(), point.get(), point1.get(), point2.get()})
     if (auto* spinner = Part<Spinner>(wheel)) spinner->speed = -speed;
-  if (num == 0) return;
-  if (auto* bottom = Part<ScrollTexture>(conveyBot)) bottom->speedMove = speed * -kScrollFactor / num;
-  if (auto* top = Part<ScrollTexture>(conveyTop)) top->speedMove = speed * kScrollFactor / num;
+  if (scrollDivisor == 0) return;
+  if (auto* bottom = Part<ScrollTexture>(conveyBot)) bottom->speedMove = speed * -kScrollFactor / scrollDivisor;
+  if (auto* top = Part<ScrollTexture>(conveyTop)) top->speedMove = speed * kScrollFactor / scrollDivisor;
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ class Conveyor : public engine::Behaviour {
   PARABOLA_COMPONENT(Conveyor, engine::Behaviour)
  public:
   // How much faster than the belt's own divisor the pictures scroll (a belt of speed 5 scrolls
-  // by 0.025 a frame with the default `num`).
+  // by 0.025 a frame with the default `scrollDivisor`).
   static constexpr float kScrollFactor = 5;
 
   void Visit(engine::FieldVisitor& v) override;
@@ -23,7 +23,7 @@ class Conveyor : public engine::Behaviour {
   // Hands `speed` to the effectors, the wheels and the belt scrollers.
   void Setup();
 
-  float num = 1000;
+  float scrollDivisor = 1000;
   engine::Ref<engine::GameObject> circleL, circleR;
   engine::Ref<engine::GameObject> conveyTop, conveyBot;
   engine::Ref<engine::GameObject> point, point1, point2;

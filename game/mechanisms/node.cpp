@@ -25,7 +25,7 @@ void Node::Visit(engine::FieldVisitor& v) {
   v.Field("move", move);
   v.Field("timeMoveCoin", timeMoveCoin);
   v.Field("timeDelay", timeDelay);
-  v.Field("currentCoint", currentCoint);
+  v.Field("currentCoint", currentCoin);
 }
 
 bool Node::CallMethod(std::string_view method) {

@@ -44,7 +44,7 @@ class Node : public engine::Behaviour {
   bool move = false;
   float timeMoveCoin = 0;
   float timeDelay = 0;
-  int currentCoint = 0;
+  int currentCoin = 0;
 
  private:
   engine::TweenHandle tween_;

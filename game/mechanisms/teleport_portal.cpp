@@ -17,7 +17,7 @@ void TeleportPortal::Visit(engine::FieldVisitor& v) {
   v.Field("other", other);
   v.Field("pos", pos);
   v.Field("isUsing", isUsing);
-  v.Field("par", par);
+  v.Field("par", teleportBurst);
   v.Field("Used", Used);
 }
 
@@ -145,7 +145,7 @@ glm::vec3 TeleportPortal::MouthPosition() const {
 }
 
 void TeleportPortal::PlayEffect() const {
-  if (engine::ParticleSystem* effect = par) effect->Play();
+  if (engine::ParticleSystem* effect = teleportBurst) effect->Play();
 }
 
 void TeleportPortal::SetTrigger(const char* name) const {

@@ -37,7 +37,7 @@ class TeleportPortal : public engine::Behaviour {
   engine::Ref<engine::GameObject> pos;
   engine::Ref<engine::Animator> ani;
   bool isUsing = false;
-  engine::Ref<engine::ParticleSystem> par;
+  engine::Ref<engine::ParticleSystem> teleportBurst;
   bool Used = false;
   std::vector<engine::Ref<engine::GameObject>> currentObjs;
   std::deque<ReceivedPackage> queue;

@@ -34,7 +34,7 @@ bool TNT::CallMethod(std::string_view method) {
 
 void TNT::Start() {
   _transform = gameObject();
-  bc = GetComponent<engine::BoxCollider2D>();
+  crateCollider = GetComponent<engine::BoxCollider2D>();
   collider = GetComponent<engine::CircleCollider2D>();
   pointEffector = GetComponent<engine::PointEffector2D>();
   ps = GetComponent<engine::ParticleSystem>();
@@ -45,7 +45,7 @@ void TNT::Start() {
     effector->SetEnabled(false);
   }
   engine::Transform* own = transform();
-  if (own->childCount() > 0) tntSPrite = own->GetChild(0)->gameObject();
+  if (own->childCount() > 0) tntSprite = own->GetChild(0)->gameObject();
   if (own->childCount() > 1) handGrip = own->GetChild(1)->gameObject();
 }
 
@@ -77,7 +77,7 @@ void TNT::Blow() {
   if (engine::CircleCollider2D* circle = collider) circle->SetEnabled(false);
   if (SoundManager* sounds = SoundManager::Instance) sounds->Boom();
   if (EffectController* effects = EffectController::Instance) effects->ExplosionEffect(transform()->position());
-  for (engine::GameObject* part : {tntSPrite.get(), handGrip.get()})
+  for (engine::GameObject* part : {tntSprite.get(), handGrip.get()})
     if (part) part->SetActive(false);
   SetOffCrates(found);
   Deactive();
@@ -110,7 +110,7 @@ void TNT::SetOffCrates(int count) {
 }
 
 void TNT::Deactive() {
-  if (engine::BoxCollider2D* body = bc) body->SetEnabled(false);
+  if (engine::BoxCollider2D* body = crateCollider) body->SetEnabled(false);
 }
 
 // The engine's particles push with a force per unit of their speed; a particle flying at the

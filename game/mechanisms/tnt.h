@@ -43,10 +43,10 @@ class TNT : public engine::Behaviour {
   engine::Ref<engine::GameObject> _transform;
   engine::Ref<engine::PointEffector2D> pointEffector;
   engine::Ref<engine::ParticleSystem> ps;
-  engine::Ref<engine::GameObject> tntSPrite;
+  engine::Ref<engine::GameObject> tntSprite;
   engine::Ref<engine::GameObject> handGrip;
   engine::Ref<engine::CircleCollider2D> collider;
-  engine::Ref<engine::BoxCollider2D> bc;
+  engine::Ref<engine::BoxCollider2D> crateCollider;
   engine::Ref<engine::Animator> anim;
 
  private:

@@ -51,9 +51,9 @@ TEST_F(TNTTest, ABallArmsTheFuseAndTheCrateBlowsWhenItBurnsOut) {
   EXPECT_GT(blownAfter, 1.2f);
   EXPECT_LT(blownAfter, 1.6f);
   EXPECT_EQ(scene.Heard("Boom"), 1);
-  EXPECT_FALSE(crate->tntSPrite->activeSelf());
+  EXPECT_FALSE(crate->tntSprite->activeSelf());
   EXPECT_FALSE(crate->handGrip->activeSelf());
-  EXPECT_FALSE(crate->bc->enabled()) << "nothing can touch a blown crate";
+  EXPECT_FALSE(crate->crateCollider->enabled()) << "nothing can touch a blown crate";
   EXPECT_FALSE(crate->collider->enabled());
 }
 

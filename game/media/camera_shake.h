@@ -6,6 +6,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 #include "engine/render/camera.h"
 
 namespace game {
@@ -13,7 +14,7 @@ namespace game {
 class CameraShake : public engine::Behaviour {
   PARABOLA_COMPONENT(CameraShake, engine::Behaviour)
  public:
-  static inline engine::Ref<CameraShake> Instance;
+  static inline engine::WorldRef<CameraShake> Instance;
   static constexpr float kZoomedInSize = 5.5f;
   static constexpr float kZoomedOutSize = 7.5f;
   static constexpr float kZoomRate = 5;       // orthographic size a second

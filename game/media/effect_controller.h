@@ -8,6 +8,7 @@
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 #include "engine/render/particle_system.h"
 #include "game/media/explode_fx.h"
 #include "game/media/explosion.h"
@@ -17,7 +18,7 @@ namespace game {
 class EffectController : public engine::Behaviour {
   PARABOLA_COMPONENT(EffectController, engine::Behaviour)
  public:
-  static inline engine::Ref<EffectController> Instance;
+  static inline engine::WorldRef<EffectController> Instance;
   static constexpr int kWinFireWorks = 6;
   static constexpr int kChapterFireWorks = 3;
 

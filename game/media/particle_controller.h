@@ -2,6 +2,7 @@
 // The sparkles of the win screen's stars and of coins landing on the coin counter.
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
+#include "engine/core/world_ref.h"
 #include "engine/render/particle_system.h"
 
 namespace game {
@@ -9,7 +10,7 @@ namespace game {
 class ParticleController : public engine::Behaviour {
   PARABOLA_COMPONENT(ParticleController, engine::Behaviour)
  public:
-  static inline engine::Ref<ParticleController> Instance;
+  static inline engine::WorldRef<ParticleController> Instance;
 
   void Visit(engine::FieldVisitor& v) override;
   void Awake() override;

@@ -101,13 +101,13 @@ void SoundManager::Visit(engine::FieldVisitor& v) {
   v.Field("coin", coin);
   v.Field("objVObj", objVObj);
   v.Field("spring", spring);
-  v.Field("objVBallon", objVBallon);
+  v.Field("objVBallon", objVBalloon);
   v.Field("teleport", teleport);
   v.Field("water", water);
   v.Field("stickAngry", stickAngry);
   v.Field("bg", bg);
   v.Field("ads", ads);
-  v.Field("ballExplose", ballExplose);
+  v.Field("ballExplose", smallBallBurst);
   v.Field("snoring", snoring);
   v.Field("sfxPitch", sfxPitch);
   v.Field("soundPitch", soundPitch);
@@ -124,30 +124,30 @@ void SoundManager::Visit(engine::FieldVisitor& v) {
   v.Field("endChapter", endChapter);
   v.Field("slap", slap);
   v.Field("fireWorkFly", fireWorkFly);
-  v.Field("fireWorkAcive", fireWorkAcive);
+  v.Field("fireWorkAcive", fireWorkActive);
   v.Field("collectStar", collectStar);
-  v.Field("vorl", vorl);
+  v.Field("vorl", ballBounce);
   v.Field("ballExplode", ballExplode);
   v.Field("waterFall", waterFall);
   v.Field("throwBall", throwBall);
   v.Field("flyText", flyText);
-  v.Field("timer1", timer1);
-  v.Field("timeDelay1", timeDelay1);
-  v.Field("timer", timer);
-  v.Field("timeDelay", timeDelay);
+  v.Field("timer1", objVGlassReadyAt);
+  v.Field("timeDelay1", objVGlassGap);
+  v.Field("timer", breakGlassReadyAt);
+  v.Field("timeDelay", breakGlassGap);
   v.Field("whistleRan", whistleRan);
-  v.Field("temp", temp);
-  v.Field("b", b);
+  v.Field("temp", lastStickGrunt);
+  v.Field("b", chewCalls);
   v.Field("cupDrop", cupDrop);
-  v.Field("cupdrop2", cupdrop2);
+  v.Field("cupdrop2", cupDrop2);
   v.Field("waterDrop", waterDrop);
-  v.Field("water_filling", water_filling);
-  v.Field("a", a);
+  v.Field("water_filling", waterFilling);
+  v.Field("a", snoringCalls);
   v.Field("gameOver", gameOver);
-  v.Field("tiengmuoi", tiengmuoi);
-  v.Field("ditrenco", ditrenco);
-  v.Field("nemdep", nemdep);
-  v.Field("antao", antao);
+  v.Field("tiengmuoi", mosquitoBuzz);
+  v.Field("ditrenco", grassFootsteps);
+  v.Field("nemdep", slipperThrow);
+  v.Field("antao", appleBite);
 }
 
 bool SoundManager::CallMethod(std::string_view name) {
@@ -207,18 +207,18 @@ void SoundManager::StopEffects() {
 
 void SoundManager::ButtonSfx() { Effect("ButtonSfx", button); }
 void SoundManager::FireWorkFly() { EffectAlone("FireWorkFly", fireWorkFly); }
-void SoundManager::FireWorkActive() { Effect("FireWorkActive", fireWorkAcive); }
+void SoundManager::FireWorkActive() { Effect("FireWorkActive", fireWorkActive); }
 void SoundManager::EndChapter() { Effect("EndChapter", endChapter, 0.7f); }
 void SoundManager::StarAppear() { Effect("StarAppear", starAppear, 0.8f); }
 void SoundManager::FireWork() { Effect("FireWork", fireWork); }
 void SoundManager::Coin() { Effect("Coin", coin); }
 void SoundManager::ThrowBall() { Effect("ThrowBall", throwBall); }
-void SoundManager::BallBounce() { Effect("BallBounce", ClipAt(vorl, engine::Random::Range(0, 2))); }
+void SoundManager::BallBounce() { Effect("BallBounce", ClipAt(ballBounce, engine::Random::Range(0, 2))); }
 void SoundManager::BallExplode() { Effect("BallExplode", ballExplode); }
 void SoundManager::BallCollisionSfx() { Effect("BallCollisionSfx", ballCollision); }
 void SoundManager::BallVBall() { Effect("BallVBall", ballVBall); }
-void SoundManager::Balloon() { Effect("Balloon", objVBallon); }
-void SoundManager::BallExplose() { Effect("BallExplose", ballExplose); }
+void SoundManager::Balloon() { Effect("Balloon", objVBalloon); }
+void SoundManager::BallExplose() { Effect("BallExplose", smallBallBurst); }
 void SoundManager::WaterDrop() { Effect("WaterDrop", water); }
 void SoundManager::FlyText() { Effect("FlyText", flyText); }
 void SoundManager::WaterFall() { Effect("WaterFall", waterFall); }
@@ -227,13 +227,13 @@ void SoundManager::CupDrop() { Effect("CupDrop", cupDrop); }
 
 void SoundManager::ObjVGlass() {
   Record("ObjVGlass");
-  if (!PassRateLimit(timer1, timeDelay1)) return;
+  if (!PassRateLimit(objVGlassReadyAt, objVGlassGap)) return;
   PlayEffect(objVGlass, 1);
 }
 
 void SoundManager::BreakGlass() {
   Record("BreakGlass");
-  if (!PassRateLimit(timer, timeDelay)) return;
+  if (!PassRateLimit(breakGlassReadyAt, breakGlassGap)) return;
   PlayEffect(ClipAt(breakGlass, engine::Random::Range(0, 3)), 1);
 }
 
@@ -260,28 +260,28 @@ void SoundManager::Falling() { Effect("Falling", falling); }
 void SoundManager::Stick() {
   Record("Stick");
   RandomStick(0, 3);
-  PlayEffect(ClipAt(stickAngry, temp), 1);
+  PlayEffect(ClipAt(stickAngry, lastStickGrunt), 1);
 }
 
 void SoundManager::Chew() {
   Record("Chew");
-  if (!EveryThirdCall(b)) return;
+  if (!EveryThirdCall(chewCalls)) return;
   const std::array<const Clip*, 3> chews{&chew, &chew2, &chew3};
   PlayEffect(*chews[static_cast<size_t>(engine::Random::Range(0, 3))], 1);
 }
 
 void SoundManager::Snoring() {
   Record("Snoring");
-  if (EveryThirdCall(a)) PlayEffect(snoring, 1);
+  if (EveryThirdCall(snoringCalls)) PlayEffect(snoring, 1);
 }
 
-void SoundManager::AnTao() { Effect("AnTao", ClipAt(antao, engine::Random::Range(0, 3))); }
-void SoundManager::DiTrenCo() { Effect("DiTrenCo", ditrenco); }
-void SoundManager::NemDep() { Effect("NemDep", nemdep); }
-void SoundManager::TiengMuoi() { Effect("TiengMuoi", tiengmuoi); }
-void SoundManager::CupDrop2() { Effect("CupDrop2", cupdrop2); }
+void SoundManager::AnTao() { Effect("AnTao", ClipAt(appleBite, engine::Random::Range(0, 3))); }
+void SoundManager::DiTrenCo() { Effect("DiTrenCo", grassFootsteps); }
+void SoundManager::NemDep() { Effect("NemDep", slipperThrow); }
+void SoundManager::TiengMuoi() { Effect("TiengMuoi", mosquitoBuzz); }
+void SoundManager::CupDrop2() { Effect("CupDrop2", cupDrop2); }
 void SoundManager::WaterDropHome() { Effect("WaterDropHome", waterDrop); }
-void SoundManager::WaterFilling() { Effect("WaterFilling", water_filling); }
+void SoundManager::WaterFilling() { Effect("WaterFilling", waterFilling); }
 void SoundManager::GameOver() { Effect("GameOver", gameOver); }
 
 // ---- channels ----
@@ -342,14 +342,14 @@ void SoundManager::ContinueGameSound() {
 
 void SoundManager::RandomStick(int min, int max) {
   // A range with no value but the last pick would be drawn from forever; it repeats instead.
-  const int choices = std::max(0, max - min) - (temp >= min && temp < max ? 1 : 0);
+  const int choices = std::max(0, max - min) - (lastStickGrunt >= min && lastStickGrunt < max ? 1 : 0);
   if (choices <= 0) {
-    temp = engine::Random::Range(min, max);
+    lastStickGrunt = engine::Random::Range(min, max);
     return;
   }
   int pick = engine::Random::Range(min, max);
-  while (pick == temp) pick = engine::Random::Range(min, max);
-  temp = pick;
+  while (pick == lastStickGrunt) pick = engine::Random::Range(min, max);
+  lastStickGrunt = pick;
 }
 
 // ---- helpers ----

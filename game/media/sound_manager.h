@@ -26,7 +26,9 @@ class SoundManager : public engine::Behaviour {
   engine::Ref<engine::AudioSource> sound;  // music
   engine::Ref<engine::AudioSource> sfx;    // effects
 
-  // Clips, named after the files of content/sounds/ they play.
+  // Clips, named after the files of content/sounds/ they play. Some members have clearer names
+  // than the stored fields they load from (vorl, tiengmuoi, timer1, temp, a, b…): the field
+  // visitor keeps the stored names.
   Clip button{"button"};
   Clip ballCollision{"ball_collision"};
   Clip ballVBall{"ball_v_ball"};
@@ -36,13 +38,13 @@ class SoundManager : public engine::Behaviour {
   Clip coin{"coin"};
   Clip objVObj{"obj_v_obj"};
   Clip spring{"spring"};
-  Clip objVBallon{"obj_v_balloon"};
+  Clip objVBalloon{"obj_v_balloon"};
   Clip teleport{"teleport"};
   Clip water{"water"};
   std::vector<Clip> stickAngry{Clip("stick_angry_1"), Clip("stick_angry_2"), Clip("stick_angry_3")};
   Clip bg{"bg_music"};
   Clip ads;  // kept for the scene data; never played
-  Clip ballExplose{"ball_explose"};
+  Clip smallBallBurst{"ball_explose"};
   Clip snoring{"snoring"};
   float sfxPitch = 1;    // the effects setting as it was at start-up
   float soundPitch = 1;  // the music setting as it was at start-up
@@ -61,30 +63,30 @@ class SoundManager : public engine::Behaviour {
   Clip endChapter{"end_chapter"};
   Clip slap{"slap"};
   Clip fireWorkFly{"fire_work_fly"};
-  Clip fireWorkAcive{"fire_work_active"};
+  Clip fireWorkActive{"fire_work_active"};
   Clip collectStar{"collect_star"};
-  std::vector<Clip> vorl{Clip("vorl_1"), Clip("vorl_2")};
+  std::vector<Clip> ballBounce{Clip("vorl_1"), Clip("vorl_2")};
   Clip ballExplode{"ball_explode"};
   Clip waterFall{"water_fall"};
   Clip throwBall{"throw_ball"};
   Clip flyText{"fly_text"};
-  float timer1 = 0;          // ObjVGlass plays again only after this engine time
-  float timeDelay1 = 0.1f;   // and then waits this long
-  float timer = 0;           // BreakGlass likewise
-  float timeDelay = 0.15f;
+  float objVGlassReadyAt = 0;  // ObjVGlass plays again only after this engine time
+  float objVGlassGap = 0.1f;   // and then waits this long
+  float breakGlassReadyAt = 0;  // BreakGlass likewise
+  float breakGlassGap = 0.15f;
   int whistleRan = 0;  // Whistle calls so far
-  int temp = -1;       // the grunt Stick played last
-  int b = 0;           // Chew calls so far
+  int lastStickGrunt = -1;  // the grunt Stick played last
+  int chewCalls = 0;        // Chew calls so far
   Clip cupDrop{"cup_drop"};
-  Clip cupdrop2{"cup_drop_2"};
+  Clip cupDrop2{"cup_drop_2"};
   Clip waterDrop{"water_drop"};
-  Clip water_filling{"water_filling"};
-  int a = 0;  // Snoring calls so far
+  Clip waterFilling{"water_filling"};
+  int snoringCalls = 0;  // Snoring calls so far
   Clip gameOver{"game_over"};
-  Clip tiengmuoi{"tieng_muoi"};
-  Clip ditrenco{"di_tren_co"};
-  Clip nemdep{"nem_dep"};
-  std::vector<Clip> antao{Clip("an_tao_1"), Clip("an_tao_2"), Clip("an_tao_3")};
+  Clip mosquitoBuzz{"tieng_muoi"};
+  Clip grassFootsteps{"di_tren_co"};
+  Clip slipperThrow{"nem_dep"};
+  std::vector<Clip> appleBite{Clip("an_tao_1"), Clip("an_tao_2"), Clip("an_tao_3")};
 
   void Visit(engine::FieldVisitor& v) override;
   // Every operation without arguments can be called by name (animation events, buttons).
@@ -148,7 +150,7 @@ class SoundManager : public engine::Behaviour {
   void PauseSound();
   void ContinueSound();
   void ContinueGameSound();
-  // Picks an integer in [min, max) other than `temp` and keeps it in `temp`.
+  // Picks an integer in [min, max) other than `lastStickGrunt` and keeps it in `lastStickGrunt`.
   void RandomStick(int min, int max);
 
   // Sets a channel to `level` unless it is muted (volume 0); the rule every caller follows.

@@ -231,14 +231,14 @@ TEST_F(SoundManagerTest, ChewAndSnoringPlayEveryThirdCallAndEveryThirdWhistleIsL
   }
   EXPECT_EQ(played, (std::vector<std::string>{"chew", "snore", "chew", "snore"}));  // calls 1 and 4
   EXPECT_EQ(whistleLevels, (std::vector<float>{0.8f, 0.1f, 0.1f, 0.8f}));
-  EXPECT_EQ(manager->b, 4);
-  EXPECT_EQ(manager->a, 4);
+  EXPECT_EQ(manager->chewCalls, 4);
+  EXPECT_EQ(manager->snoringCalls, 4);
   EXPECT_EQ(manager->whistleRan, 4);
 }
 
 TEST_F(SoundManagerTest, GlassSoundsAreRateLimitedEachOnItsOwnClock) {
-  manager->timeDelay = 0.3f;
-  manager->timeDelay1 = 0.3f;
+  manager->breakGlassGap = 0.3f;
+  manager->objVGlassGap = 0.3f;
   StartAndClear();
   manager->BreakGlass();
   world.Frame(0.1f);
@@ -270,13 +270,13 @@ TEST_F(SoundManagerTest, RandomStickGivesUpOnARangeThatHoldsOnlyTheLastPick) {
     int min, max, last, expected;
   } cases[] = {{0, 1, 0, 0}, {4, 4, 4, 4}, {0, 1, 2, 0}, {5, 2, -1, 5}};
   for (const auto& c : cases) {
-    manager->temp = c.last;
+    manager->lastStickGrunt = c.last;
     manager->RandomStick(c.min, c.max);
-    EXPECT_EQ(manager->temp, c.expected) << c.min << ".." << c.max << " after " << c.last;
+    EXPECT_EQ(manager->lastStickGrunt, c.expected) << c.min << ".." << c.max << " after " << c.last;
   }
-  manager->temp = 1;
+  manager->lastStickGrunt = 1;
   manager->RandomStick(0, 2);
-  EXPECT_EQ(manager->temp, 0);
+  EXPECT_EQ(manager->lastStickGrunt, 0);
 }
 
 TEST_F(SoundManagerTest, PauseHaltsTheMusicInPlaceAndContinueResumesIt) {
@@ -360,10 +360,10 @@ TEST_F(SoundManagerTest, ASeedReplaysTheSameVariants) {
     return OneShotClips();
   };
   engine::Random::InitState(42);
-  const int lastPick = manager->temp;
+  const int lastPick = manager->lastStickGrunt;
   const std::vector<std::string> first = playSome();
   engine::Random::InitState(42);
-  manager->temp = lastPick;
+  manager->lastStickGrunt = lastPick;
   EXPECT_EQ(playSome(), first);
 }
 

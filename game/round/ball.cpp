@@ -41,7 +41,7 @@ void Ball::Visit(engine::FieldVisitor& v) {
   v.Field("shootingPowerY", shootingPowerY);
   v.Field("dots", dots);
   v.Field("breakParticle", breakParticle);
-  v.Field("isShooted", isShooted);
+  v.Field("isShooted", isLaunched);
   v.Field("isReady", isReady);
   v.Field("currentScale", currentScale);
   v.Field("shotForce", shotForce);
@@ -59,7 +59,7 @@ void Ball::OnEnable() {
   if (!_transform) _transform = transform();
   gameObject()->SetTag("Ball");
   isReady = false;
-  isShooted = false;
+  isLaunched = false;
   ballFingerDiff = glm::vec3(0);
   ShowDots(false);
   LayOutDots();
@@ -119,7 +119,7 @@ void Ball::ShowDots(bool visible) {
 }
 
 void Ball::Update() {
-  if (isShooted) return;
+  if (isLaunched) return;
   TavBallController* input = TavBallController::Instance;
   if (!input) return;
   if (input->isDrag) FollowDrag();
@@ -175,7 +175,7 @@ void Ball::Launch() {
     if (IsTimedMap()) StartCoroutine(AutoDisable());
     else round->CheckNoBall();
   }
-  isShooted = true;
+  isLaunched = true;
   ShowDots(false);
   input->isClick = false;
 }

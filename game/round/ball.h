@@ -50,7 +50,7 @@ class Ball : public engine::Behaviour {
   glm::vec3 ballFingerDiff{0};
   engine::Ref<engine::Rigidbody2D> ballRB;
   glm::vec3 ballPos{0};
-  bool isShooted = false;
+  bool isLaunched = false;
   engine::Ref<engine::CircleCollider2D> circleCollider;
   float currentScale = 1;
   bool isReady = false;

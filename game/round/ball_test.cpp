@@ -80,7 +80,7 @@ TEST(BallTest, ReleasingBeforeTheBallHasAppearedStillLaunches) {
   scene.Drag({0, 0}, {1, -3});
   scene.Release();
   scene.world.Frame(1.0f / 60);
-  EXPECT_TRUE(scene.ball->isShooted);
+  EXPECT_TRUE(scene.ball->isLaunched);
   EXPECT_EQ(scene.ball->ballRB->bodyType(), engine::RigidbodyType2D::Dynamic);
   EXPECT_EQ(scene.round->currentBall, 0);  // the next ball comes a quarter second later
   scene.Run(0.3f);

@@ -103,17 +103,6 @@ void GameController::Visit(engine::FieldVisitor& v) {
   v.Field("timeBar", timeBar);
   v.Field("ballPool", ballPool);
   v.Field("beerCupPool", beerCupPool);
-  v.Field("fillTime", fillTime);
-  v.Field("color1", color1);
-  v.Field("color2", color2);
-  v.Field("color3", color3);
-  v.Field("color4", color4);
-  v.Field("ballPosition", ballPosition);
-  v.Field("bottleGlassPrefab", bottleGlassPrefab);
-  v.Field("glassPrefab", glassPrefab);
-  v.Field("checkPoint", checkPoint);
-  v.Field("spawnPositions", spawnPositions);
-  v.Field("mixIndex", mixIndex);
   v.Field("numberGlassBreak", numberGlassBreak);
   v.Field("isWon", isWon);
   v.Field("canClickPause", canClickPause);
@@ -128,7 +117,6 @@ void GameController::Visit(engine::FieldVisitor& v) {
   v.Field("wingameChallenge", wingameChallenge);
   v.Field("remainBall", remainBall);
   v.Field("tutController", tutController);
-  v.Field("totalTime", totalTime);
 }
 
 bool GameController::CallMethod(std::string_view method) {
@@ -387,7 +375,9 @@ engine::Routine GameController::WinSequence() {
   }
   co_await engine::Wait(0.5);
   if (RoundHost* app = RoundHost::Instance) app->HideBackgroundAnimation();
-  if (star > 2) DisplayWinGame();
+  // The offer of a third star for an advert comes first where the scene has it; without it the
+  // round goes straight to the win screen, so a win with one or two stars leads on as well.
+  DisplayWinGame();
 }
 
 engine::Routine GameController::StickmanRoutine() {

@@ -2,14 +2,11 @@
 // Runs one round: the supply of balls, the counters that targets report into, the win and
 // loss decisions, the star award and the hand-over to the win and game-over screens.
 #include <string>
-#include <vector>
 
-#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "engine/core/color.h"
 #include "engine/core/world_ref.h"
 #include "game/round/game_ui.h"
 #include "game/round/i_on_level_finished.h"
@@ -101,13 +98,7 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   int currentCupSuccess = 0;
   int currentTriggerCup = 0;
   int currentStarCollected = 0;
-  engine::Ref<engine::GameObject> timeBar, ballPool, beerCupPool, fillTime;
-  engine::Color color1, color2, color3, color4;
-  glm::vec2 ballPosition{0, 0};
-  engine::Ref<engine::GameObject> bottleGlassPrefab, glassPrefab;
-  engine::Ref<engine::GameObject> checkPoint;
-  std::vector<engine::Ref<engine::GameObject>> spawnPositions;
-  std::vector<int> mixIndex;
+  engine::Ref<engine::GameObject> timeBar, ballPool, beerCupPool;
   int numberGlassBreak = 0;
   bool isWon = false;
   bool canClickPause = true;
@@ -121,7 +112,6 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   engine::Ref<engine::GameObject> wingameNormal, wingameChallenge;
   int remainBall = 0;
   engine::Ref<TutController> tutController;
-  float totalTime = 0;
 
  private:
   engine::Routine NextBallRoutine();

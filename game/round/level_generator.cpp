@@ -24,6 +24,11 @@ std::string LevelGenerator::TemplatePath(GameModeNew gameMode, int levelNumber) 
   return std::string(ToString(gameMode)) + "/Level " + std::to_string(levelNumber);
 }
 
+bool LevelGenerator::HasLevel(GameModeNew gameMode, int levelNumber) {
+  const engine::GameObject* original = engine::Resources::Load(TemplatePath(gameMode, levelNumber));
+  return original && original->GetComponent<LevelMap>();
+}
+
 LevelMap* LevelGenerator::MakeInstance(GameModeNew gameMode, int levelNumber, const std::string& name) {
   const std::string path = TemplatePath(gameMode, levelNumber);
   engine::GameObject* original = engine::Resources::Load(path);
@@ -40,7 +45,7 @@ LevelMap* LevelGenerator::MakeInstance(GameModeNew gameMode, int levelNumber, co
 void LevelGenerator::SetUp(IOnLevelFinished* listener, const LevelData& levelData) {
   isInit = true;
   Clean();
-  listenner = listener;
+  this->listener = listener;
   LevelMap* map = MakeInstance(levelData.gameMode, levelData.level, "Level " + std::to_string(levelData.level));
   selectedLevelMap = map;
   if (!map) return;
@@ -51,7 +56,7 @@ void LevelGenerator::SetUp(IOnLevelFinished* listener, const LevelData& levelDat
 void LevelGenerator::CreateLevel(IOnLevelFinished* listener, GameModeNew gameMode, int level) {
   isInit = true;
   Clean();
-  listenner = listener;
+  this->listener = listener;
   selectedLevelMap = MakeInstance(gameMode, level + 1, "Level " + std::to_string(level));
   if (!selectedLevelMap) return;
   if (GameController* round = GameController::Instance) round->levelMap = selectedLevelMap;
@@ -62,7 +67,7 @@ void LevelGenerator::Clean() {
 }
 
 void LevelGenerator::OnFinished(LevelMap* levelMap, int totalStar, bool) {
-  if (listenner) listenner->OnFinished(levelMap, totalStar, false);
+  if (listener) listener->OnFinished(levelMap, totalStar, false);
 }
 
 }  // namespace game

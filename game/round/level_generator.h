@@ -24,6 +24,8 @@ class LevelGenerator : public engine::Behaviour, public IOnLevelFinished {
   void SetUp(IOnLevelFinished* listener, const LevelData& levelData);
   // Makes an instance of level index `level` (0-based) of `gameMode` without setting it up, so
   // its authored numbers can be read before the round starts.
+  // Whether the template of level `levelNumber` of a list is there and loads.
+  static bool HasLevel(GameModeNew gameMode, int levelNumber);
   void CreateLevel(IOnLevelFinished* listener, GameModeNew gameMode, int level);
   // Destroys the current instance (at the end of the frame).
   void Clean();
@@ -33,7 +35,7 @@ class LevelGenerator : public engine::Behaviour, public IOnLevelFinished {
   static std::string TemplatePath(GameModeNew gameMode, int levelNumber);
 
   engine::Ref<LevelMap> selectedLevelMap;
-  IOnLevelFinished* listenner = nullptr;
+  IOnLevelFinished* listener = nullptr;
   // Playable levels of the time-limit, bottle and hardest-puzzle challenges, by ChallengeMode.
   static constexpr std::array<int, 3> kDefaultChallengeLevels{27, 20, 1};
   std::array<int, 3> totalLevelChallengeMode = kDefaultChallengeLevels;

@@ -46,7 +46,7 @@ void LevelMap::Visit(engine::FieldVisitor& v) {
   v.Field("listImgOutSide", listImgOutSide);
   v.Field("listImgInside", listImgInside);
   v.Field("content", content);
-  v.Field("tempMap", tempMap);
+  v.Field("tempMap", templateMap);
   v.Field("cloneMap", cloneMap);
   v.Field("dynamicObj", dynamicObj);
   v.Field("dynamicContent", dynamicContent);
@@ -74,7 +74,7 @@ void LevelMap::Visit(engine::FieldVisitor& v) {
 
 void LevelMap::SetUp(const LevelData& data, IOnLevelFinished* listener) {
   levelData = data;
-  listenner = listener;
+  this->listener = listener;
   Clean();
   Init();
   GameController* round = GameController::Instance;
@@ -96,17 +96,17 @@ void LevelMap::SetUp(const LevelData& data, IOnLevelFinished* listener) {
 }
 
 void LevelMap::FindTemplateMap() {
-  if (tempMap) return;
-  tempMap = ChildObject(gameObject(), 0);
-  if (!tempMap) return;
-  tempMap->SetActive(false);
-  dynamicObj = NamedChild(tempMap, "Dynamic");
+  if (templateMap) return;
+  templateMap = ChildObject(gameObject(), 0);
+  if (!templateMap) return;
+  templateMap->SetActive(false);
+  dynamicObj = NamedChild(templateMap, "Dynamic");
 }
 
 void LevelMap::Init() {
   if (isInit) return;
   isInit = true;
-  if (tempMap) return;
+  if (templateMap) return;
   FindTemplateMap();
   if (dynamicObj) dynamicObj->SetActive(false);
 }
@@ -117,11 +117,11 @@ engine::GameObject* LevelMap::CopyUnderRoot(engine::GameObject* original) {
 
 void LevelMap::Attach() {
   FindTemplateMap();
-  if (!tempMap) {
+  if (!templateMap) {
     engine::LogError("level \"" + gameObject()->name() + "\": the root has no template map (child 0)");
     return;
   }
-  content = CopyUnderRoot(tempMap);
+  content = CopyUnderRoot(templateMap);
   stickMan = ChildObject(ChildObject(content, 3), 0);
   stickAnim = stickMan ? stickMan->GetComponent<StickAnimController>() : nullptr;
   stickAnim2 = stickMan ? stickMan->GetComponent<StickAnimController2>() : nullptr;
@@ -143,7 +143,7 @@ void LevelMap::Attach() {
 
 bool LevelMap::HasStickman() const {
   if (stickMan) return true;
-  const engine::GameObject* map = tempMap ? tempMap.get() : ChildObject(gameObject(), 0);
+  const engine::GameObject* map = templateMap ? templateMap.get() : ChildObject(gameObject(), 0);
   return ChildObject(ChildObject(map, 3), 0) != nullptr;
 }
 
@@ -217,7 +217,7 @@ bool LevelMap::ReverseStep() {
 void LevelMap::Finish() {
   const int used = GameController::Instance ? GameController::Instance->currentBall : 0;
   totalEarnedStar = used <= 0 ? 1 : used == 1 ? 2 : 3;
-  if (listenner) listenner->OnFinished(this, totalEarnedStar, false);
+  if (listener) listener->OnFinished(this, totalEarnedStar, false);
 }
 
 }  // namespace game

@@ -64,12 +64,12 @@ class LevelMap : public engine::Behaviour {
   std::vector<engine::Ref<engine::GameObject>> listBall = std::vector<engine::Ref<engine::GameObject>>(kBallSlots);
   std::vector<std::string> listImgOutSide, listImgInside;  // sprite names
   engine::Ref<engine::GameObject> content;
-  engine::Ref<engine::GameObject> tempMap;
+  engine::Ref<engine::GameObject> templateMap;
   engine::Ref<engine::GameObject> cloneMap;
   engine::Ref<engine::GameObject> dynamicObj;
   engine::Ref<engine::GameObject> dynamicContent;
   engine::Ref<engine::GameObject> cloneDynamicObj;
-  IOnLevelFinished* listenner = nullptr;
+  IOnLevelFinished* listener = nullptr;
   bool isInit = false;
   bool isAttached = false;
   int totalEarnedStar = 0;

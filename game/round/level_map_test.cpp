@@ -26,7 +26,7 @@ TEST(LevelMapTest, AttachFindsTheSlotsAndKeepsTheTemplateInactive) {
   RoundScene scene;
   auto* map = MakeTemplate(scene.world, MODE::MODE1, 3)->GetComponent<LevelMap>();
   map->Attach();
-  EXPECT_FALSE(map->tempMap->activeSelf());
+  EXPECT_FALSE(map->templateMap->activeSelf());
   EXPECT_EQ(map->dynamicObj->name(), "Dynamic");
   EXPECT_TRUE(map->dynamicContent->activeInHierarchy());
   for (int i = 0; i < LevelMap::kBallSlots; ++i) {

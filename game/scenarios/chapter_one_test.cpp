@@ -2,7 +2,6 @@
 // stars, saved progress and losses come out as the player would see them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,11 +10,10 @@
 #include "game/replay/replay.h"
 #include "game/replay/session.h"
 #include "game/round/game_controller.h"
+#include "game/scenarios/testing/kept_solutions.h"
 
 namespace game {
 namespace {
-
-const std::filesystem::path kSolutions = std::filesystem::path(PARABOLA_CONTENT_DIR) / "solutions";
 
 // A throw as the replays write it: pressed mid-screen, dragged by `pull` (the ball flies the
 // other way).
@@ -52,18 +50,7 @@ Played Play(const Replay& replay, const std::string& source) {
 
 int Stored(const std::string& key) { return engine::PlayerPrefs::GetInt(key, -1); }
 
-TEST(ChapterOneTest, EveryLevelIsWonByItsKeptSolution) {
-  for (int level = 1; level <= 12; ++level) {
-    const std::filesystem::path file = kSolutions / "Normal" / ("Level " + std::to_string(level) + ".json");
-    std::string error;
-    const auto replay = Replay::Load(file, error);
-    ASSERT_TRUE(replay) << error;
-    ASSERT_EQ(replay->startLevel, "Normal/Level " + std::to_string(level)) << file;
-    Played played = Play(*replay, file.string());
-    EXPECT_EQ(played.round->GameState, GAMESTATE::EndGame) << file;
-    EXPECT_EQ(Stored(PrefKeys::LevelState(level)), 2) << file;
-  }
-}
+TEST(ChapterOneTest, EveryLevelIsWonByItsKeptSolution) { testing::ExpectKeptSolutionsWin(1, 12); }
 
 // Level 1 offers three balls; its cup stands on the open grass.
 constexpr glm::vec2 kIntoTheCup{-2.057f, -2.832f};

@@ -68,10 +68,11 @@ bool GlassController::IsBottleChallenge() const {
   return round && round->gameMode == GameMode::Challenge && MapRule(*round) == MODE::MODE5;
 }
 
-void GlassController::Start() {
-  _rigid = GetComponent<engine::Rigidbody2D>();
-  DisplayTut();
-}
+// The body is known from the moment the glass exists, so a contact in its very first step can
+// already break it.
+void GlassController::Awake() { _rigid = GetComponent<engine::Rigidbody2D>(); }
+
+void GlassController::Start() { DisplayTut(); }
 
 void GlassController::DisplayTut() { SetActiveIfPresent(tut, isTut); }
 
@@ -125,7 +126,7 @@ engine::Routine GlassController::CountdownTimer() {
   }
 }
 
-engine::Routine GlassController::AutoDisalbe() {
+engine::Routine GlassController::AutoDisable() {
   SetActiveIfPresent(canvasText, false);
   co_await engine::Wait(1);
   for (engine::SpriteRenderer* picture : {spriteRenderer1.get(), spriteRenderer2.get()})
@@ -173,7 +174,7 @@ void GlassController::GlassBreak(glm::vec2 dir) {
     body->Sleep();
   }
   FlyShards(dir);
-  if (round && MapRule(*round) == MODE::MODE5) StartCoroutine(AutoDisalbe());
+  if (round && MapRule(*round) == MODE::MODE5) StartCoroutine(AutoDisable());
 }
 
 void GlassController::BreakFromPart() {

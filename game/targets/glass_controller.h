@@ -30,6 +30,7 @@ class GlassController : public engine::Behaviour {
 
   void Visit(engine::FieldVisitor& v) override;
   engine::Routine MakeRoutine(std::string_view name) override;
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
 
@@ -47,7 +48,7 @@ class GlassController : public engine::Behaviour {
 
   engine::Routine ActiveOnStart();
   engine::Routine CountdownTimer();
-  engine::Routine AutoDisalbe();
+  engine::Routine AutoDisable();
 
   engine::Ref<engine::GameObject> glass;
   std::vector<engine::Ref<engine::GameObject>> listPiece;

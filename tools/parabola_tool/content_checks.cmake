@@ -14,18 +14,22 @@ add_test(NAME parabola_tool.solve_fixture_and_replay
     -DFIXTURE_LEVELS=${CMAKE_CURRENT_LIST_DIR}/testdata/levels -P ${CMAKE_CURRENT_LIST_DIR}/solve_and_replay.cmake)
 set_tests_properties(parabola_tool.solve_fixture_and_replay PROPERTIES LABELS slow ENVIRONMENT "${solve_env}")
 
-# Then every chapter-1 level the content has.
-set(chapter_1_levels "")
-foreach(n RANGE 1 12)
-  if(EXISTS "${PARABOLA_CONTENT_DIR}/levels/Normal/Level ${n}.json")
-    list(APPEND chapter_1_levels ${n})
+# Then, chapter by chapter, every normal level the content has.
+foreach(chapter RANGE 1 15)
+  set(chapter_levels "")
+  math(EXPR first "12 * ${chapter} - 11")
+  math(EXPR last "12 * ${chapter}")
+  foreach(n RANGE ${first} ${last})
+    if(EXISTS "${PARABOLA_CONTENT_DIR}/levels/Normal/Level ${n}.json")
+      list(APPEND chapter_levels ${n})
+    endif()
+  endforeach()
+  if(chapter_levels)
+    string(REPLACE ";" "," chapter_levels "${chapter_levels}")
+    add_test(NAME parabola_tool.solve_chapter_${chapter}
+      COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:parabola-tool> -DGAME=$<TARGET_FILE:parabola>
+        -DLEVELS=${chapter_levels} -DOUT=${CMAKE_BINARY_DIR}/solve-chapter-${chapter}
+        -P ${CMAKE_CURRENT_LIST_DIR}/solve_and_replay.cmake)
+    set_tests_properties(parabola_tool.solve_chapter_${chapter} PROPERTIES LABELS slow ENVIRONMENT "${solve_env}")
   endif()
 endforeach()
-if(chapter_1_levels)
-  string(REPLACE ";" "," chapter_1_levels "${chapter_1_levels}")
-  add_test(NAME parabola_tool.solve_chapter_1
-    COMMAND ${CMAKE_COMMAND} -DTOOL=$<TARGET_FILE:parabola-tool> -DGAME=$<TARGET_FILE:parabola>
-      -DLEVELS=${chapter_1_levels} -DOUT=${CMAKE_BINARY_DIR}/solve-chapter-1
-      -P ${CMAKE_CURRENT_LIST_DIR}/solve_and_replay.cmake)
-  set_tests_properties(parabola_tool.solve_chapter_1 PROPERTIES LABELS slow ENVIRONMENT "${solve_env}")
-endif()

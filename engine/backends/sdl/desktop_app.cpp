@@ -67,6 +67,26 @@ void RunFrame(World& world, const DesktopHooks& hooks, int frame, float seconds)
   world.Frame(seconds);
 }
 
+// SDL falls back to a video driver without a screen when it finds no display; a window there is
+// invisible, so the player would wait for nothing. Asked for by name (SDL_VIDEODRIVER, tests), it
+// is what the caller wants.
+bool HasNoRealDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return true;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !asked || name != asked;
+}
+
+// Keeps the display awake while the game asks for it.
+void ApplyScreenSleep(bool& neverSleeps) {
+  if (neverSleeps == Application::screenNeverSleeps()) return;
+  neverSleeps = Application::screenNeverSleeps();
+  if (neverSleeps) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
+}
+
 int SaveFinalScreenshot(World& world, const std::string& path) {
   if (path.empty()) return 0;
   return world.GetSystem<RenderSystem>()->SaveScreenshot(path) ? 0 : 1;
@@ -136,6 +156,11 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
              "); run with --headless to render without a window");
     return 1;
   }
+  if (HasNoRealDisplay()) {
+    LogError(std::string("no display: SDL started its ") + SDL_GetCurrentVideoDriver() +
+             " video driver, which shows nothing; run with --headless to play without a window");
+    return 1;
+  }
   SDL_Window* window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options_.windowSize.x, options_.windowSize.y,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -150,8 +175,11 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
     SDL_DestroyWindow(window);
     return 1;
   }
-  LogInfo(std::string("rendering with SDL's ") + device->rendererName() + " renderer");
   device->UseRasterCache(SpriteCacheDir());
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(SDL_GetRenderer(window), &info);
+  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  LogInfo(std::string("rendering with SDL's ") + device->rendererName() + " renderer" + (vsync ? ", vsync on" : ""));
 
   int status = 0;
   {
@@ -169,11 +197,13 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
       translator.SetWindowSize({ww, wh}, {pw, ph});
     };
     syncSize();
+    bool neverSleeps = !Application::screenNeverSleeps();
     Uint64 last = SDL_GetPerformanceCounter();
     const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
     for (int frame = 0; running; ++frame) {
       bool screenshot = false;
+      ApplyScreenSleep(neverSleeps);
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) running = false;
@@ -194,11 +224,13 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
       if (lastFrame) status = SaveFinalScreenshot(world, options_.screenshot);
       device->Present();
       if (lastFrame || Application::IsQuitRequested()) break;  // no pacing wait after the last frame
-      // Paced even when the renderer promises vsync: some drivers (SDL's offscreen GL) return
-      // at once and queue every frame, which ran the game at hundreds of frames a second with
-      // a gigabyte of frames in flight. A present that did wait leaves nothing to wait for.
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
-      if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+      // A display that claims vsync may not wait (a virtual one), so the frame rate is capped
+      // either way; with a real vsync the present has already taken the frame's time.
+      if (Application::targetFrameRate() > 0) {
+        const double frameSeconds = 1.0 / Application::targetFrameRate();
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
+        if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
+      }
     }
     if (hooks.afterRun) hooks.afterRun(world);
   }

@@ -23,8 +23,8 @@ inline engine::GameObject* MakeTemplate(engine::World& world, MODE mode, int bal
   map->numberOfBall = balls;
   map->numberOfCup = 1;
   map->numberOfStar = 2;
-  engine::GameObject* temp = world.CreateObject("Template", root->transform());
-  engine::GameObject* dynamic = world.CreateObject("Dynamic", temp->transform());
+  engine::GameObject* layout = world.CreateObject("Template", root->transform());
+  engine::GameObject* dynamic = world.CreateObject("Dynamic", layout->transform());
   world.CreateObject("Props", dynamic->transform());
   engine::GameObject* holder = world.CreateObject("Balls", dynamic->transform());
   for (int i = 0; i < LevelMap::kBallSlots; ++i) {
@@ -32,12 +32,12 @@ inline engine::GameObject* MakeTemplate(engine::World& world, MODE mode, int bal
     slot->transform()->SetLocalPosition({static_cast<float>(i), -6, 0});
     slot->SetActive(false);
   }
-  world.CreateObject("Ground", temp->transform());
-  world.CreateObject("Deco", temp->transform());
-  world.CreateObject("StickmanHolder", temp->transform());
+  world.CreateObject("Ground", layout->transform());
+  world.CreateObject("Deco", layout->transform());
+  world.CreateObject("StickmanHolder", layout->transform());
   if (mode == MODE::MODE4 || mode == MODE::MODE5) {
-    world.CreateObject("BallPosition", temp->transform());
-    engine::GameObject* checkPoint = world.CreateObject("CheckPoint", temp->transform());
+    world.CreateObject("BallPosition", layout->transform());
+    engine::GameObject* checkPoint = world.CreateObject("CheckPoint", layout->transform());
     for (int i = 0; i < spawnPoints; ++i) world.CreateObject("Spawn " + std::to_string(i), checkPoint->transform());
   }
   return root;
