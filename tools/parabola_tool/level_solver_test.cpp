@@ -62,6 +62,13 @@ TEST_F(LevelSolverTest, UnreachableCupIsNotSolvedAndNoThrowScores) {
   EXPECT_TRUE(result.replay.steps.empty());
 }
 
+TEST_F(LevelSolverTest, ABallThatOnlyPressesTheGatesButtonIsKeptAsHeadway) {
+  const SolveResult result = LevelSolver("Normal/Level 5", SmallGrid()).Solve();
+  ASSERT_TRUE(result.solved) << "no throw reaches the shut cup, so the first must open the gate";
+  EXPECT_EQ(result.ballsUsed, 2);
+  EXPECT_TRUE(ReplayWins(result.replay, 5));
+}
+
 TEST_F(LevelSolverTest, MissingLevelDoesNotStart) {
   const SolveResult result = LevelSolver("Normal/Level 9", SmallGrid()).Solve();
   EXPECT_FALSE(result.started);
