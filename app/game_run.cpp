@@ -12,24 +12,13 @@
 #include "engine/prefs/prefs_store.h"
 #include "game/replay/replay.h"
 #include "game/replay/replay_player.h"
-#include "game/progress/pref_info1.h"
 #include "game/replay/session.h"
-#include "game/round/level_generator.h"
 
 namespace app {
 
 namespace {
 
 constexpr int kDefaultHeadlessFrames = 120;
-
-// The level a player opening the game continues with: the one after the last level passed,
-// or the first level when that one is not there.
-std::string NextLevelToPlay() {
-  const game::PrefInfo1* progress = game::PrefInfo1::Instance;
-  const int next = (progress ? progress->GetCurrentLevel() : 0) + 1;
-  const std::string name = game::LevelGenerator::TemplatePath(game::GameModeNew::Normal, next);
-  return std::filesystem::exists(engine::ContentDir() / "levels" / (name + ".json")) ? name : "Normal/Level 1";
-}
 
 bool WriteDump(const nlohmann::json& dump, const std::string& path) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -91,6 +80,9 @@ class GameRun {
     options.prefsFile = PrefsFile(line_);
     options.analyticsToFile = !line_.headless;
     options.screenAdverts = !line_.headless;
+    options.realTime = !line_.headless && !replay_;
+    // A player's game opens on the loading screen, unless it was asked for one level.
+    if (!replay_ && !line_.headless && line_.level.empty()) options.scene = "Loading";
     return options;
   }
 
@@ -102,7 +94,6 @@ class GameRun {
     }
     std::string level = line_.level;
     if (level.empty() && replay_) level = replay_->startLevel;
-    if (level.empty() && !replay_ && !line_.headless) level = NextLevelToPlay();
     if (!level.empty() && !session_->StartLevel(level)) {
       if (replay_) engine::LogError(line_.replay + ": start: the level \"" + level + "\" cannot be started");
       failed_ = true;
@@ -111,6 +102,7 @@ class GameRun {
   }
 
   void BeforeFrame(engine::World& world) {
+    if (session_) session_->AttachAdvertScreen();
     if (!player_ || failed_) return;
     if (!player_->BeforeFrame(world)) failed_ = true;
   }

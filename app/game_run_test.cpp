@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -16,15 +17,18 @@ struct Outcome {
   std::string output;
 };
 
-Outcome RunParabola(const std::string& arguments) {
-  const std::string command = std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + PARABOLA_BIN_DIR +
-                              "/parabola' --headless " + arguments + " 2>&1";
+Outcome RunCommand(const std::string& command) {
   Outcome outcome;
   FILE* pipe = popen(command.c_str(), "r");
   std::array<char, 512> buffer{};
   while (fgets(buffer.data(), buffer.size(), pipe)) outcome.output += buffer.data();
   outcome.status = pclose(pipe);
   return outcome;
+}
+
+Outcome RunParabola(const std::string& arguments) {
+  return RunCommand(std::string("SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy '") + PARABOLA_BIN_DIR + "/parabola' --headless " +
+             arguments + " 2>&1");
 }
 
 TEST(GameRunTest, BadReplaysAreNamedAndFail) {
@@ -47,6 +51,16 @@ TEST(GameRunTest, BadReplaysAreNamedAndFail) {
     EXPECT_NE(outcome.status, 0) << c.replay;
     EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
   }
+}
+
+TEST(GameRunTest, AWindowWithoutADisplayIsRefusedWithAHint) {
+  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) GTEST_SKIP() << "this machine has a display";
+  engine::testing::ScopedTempDir dir;
+  // SDL falls back to its offscreen driver when no display answers; nobody asked for it here.
+  const Outcome outcome = RunCommand("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy '" + std::string(PARABOLA_BIN_DIR) +
+                              "/parabola' --frames 2 --prefs '" + (dir / "prefs.db").string() + "' 2>&1");
+  EXPECT_NE(outcome.status, 0);
+  EXPECT_NE(outcome.output.find("run with --headless"), std::string::npos) << outcome.output;
 }
 
 TEST(GameRunTest, AGoodReplayWritesItsDump) {

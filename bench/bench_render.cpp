@@ -8,6 +8,10 @@
 //                               SDL_RenderCopyEx), tiles cut into copies, particles moved by a
 //                               loop of its own, labels pre-rendered once. What the engine's
 //                               frame is measured against (goal: at most 1.25 times this).
+//   BM_LevelFrameHeadless       one frame of "Normal/Level 10" in the main scene as
+//                               `parabola --headless` runs it: the null device, nothing drawn.
+//   BM_LevelFrameSoftware       the same frame drawn by SDL's software renderer at the window's
+//                               default size, 540 × 960 (goal: under 3 ms).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -15,12 +19,17 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <cmath>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "engine/anim/animation_system.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_backend.h"
+#include "engine/backends/null/null_render_device.h"
 #include "engine/backends/sdl/sdl_render_device.h"
 #include "engine/core/behaviour.h"
 #include "engine/core/world.h"
@@ -30,7 +39,9 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/text.h"
+#include "game/replay/session.h"
 
 namespace {
 
@@ -322,6 +333,39 @@ void BM_RenderBusyFramePlainSdl(benchmark::State& state) {
   SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_RenderBusyFramePlainSdl)->Unit(benchmark::kMillisecond);
+
+// The systems the desktop program gives a world, then the main scene with a level started.
+void LevelFrame(benchmark::State& state, RenderDevice& device, bool drawing) {
+  World world;
+  world.AddSystem<EventSystem>(world);
+  world.AddSystem<AnimationSystem>(PARABOLA_DEFAULT_CONTENT_DIR);
+  world.AddSystem<RenderSystem>(world, device, PARABOLA_DEFAULT_CONTENT_DIR)->SetDrawing(drawing);
+  world.AddSystem<AudioSystem>(std::make_shared<NullAudioBackend>(), std::string(PARABOLA_DEFAULT_CONTENT_DIR) + "/sounds");
+  game::Session session(world, game::Session::Options{});
+  if (!session.ready() || !session.StartLevel("Normal/Level 10")) {
+    state.SkipWithError("the level did not start");
+    return;
+  }
+  session.RunFrames(120);  // warm-up: sprites and glyphs loaded, the round under way
+  for (auto _ : state) session.Frame();
+}
+
+void BM_LevelFrameHeadless(benchmark::State& state) {
+  NullRenderDevice device({1080, 1920});
+  LevelFrame(state, device, false);
+}
+BENCHMARK(BM_LevelFrameHeadless)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelFrameSoftware(benchmark::State& state) {
+  std::string error;
+  auto device = SdlRenderDevice::Offscreen(540, 960, error);
+  if (!device) {
+    state.SkipWithError(("no software renderer: " + error).c_str());
+    return;
+  }
+  LevelFrame(state, *device, true);
+}
+BENCHMARK(BM_LevelFrameSoftware)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -66,7 +66,15 @@ class Transform final : public Component {
  private:
   friend class GameObject;
   friend class World;
-  void Touch() { ++changes_; }
+  void Touch() {
+    ++changes_;
+    MarkWorldStale();
+  }
+  // This transform's world values and those of everything below it need computing again.
+  // A stale transform's descendants are all stale, so the walk stops at the first one.
+  void MarkWorldStale();
+  // Computes the world values if they are stale (and those above it that are).
+  void RefreshWorld() const;
 
   glm::vec3 localPosition_{0, 0, 0};
   glm::quat localRotation_{1, 0, 0, 0};
@@ -74,6 +82,12 @@ class Transform final : public Component {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   uint64_t changes_ = 0;
+  // World values, kept until this transform or one above it changes: reading them is then
+  // O(1) instead of a walk up the parent chain.
+  mutable glm::mat4 worldMatrix_{1};
+  mutable glm::quat worldRotation_{1, 0, 0, 0};
+  mutable glm::vec3 worldScale_{1, 1, 1};
+  mutable bool worldStale_ = true;
 };
 
 // Euler helpers in degrees with the engine's order (z, then x, then y).

@@ -108,6 +108,7 @@ void World::Attach(GameObject* go, Transform* parent) {
     std::erase(roots_, go);
   }
   t->parent_ = parent;
+  t->MarkWorldStale();
   if (parent) {
     parent->children_.push_back(t);
     go->attached_ = false;
@@ -397,13 +398,18 @@ void World::CompactUpdateList() {
 // ---------------------------------------------------------------- the frame
 
 // A system can be added while the systems run (a contact message that starts the world's first
-// tween adds the tween manager), so each pass walks the systems as they were when it began.
+// tween adds the tween manager), so each pass walks the systems as they were when it began. The
+// outermost pass keeps its list in a buffer of the world, so a steady frame allocates nothing; a
+// pass started inside another gets a list of its own.
 template <class F>
 void World::ForEachSystem(F&& f) {
-  std::vector<WorldSystem*> running;
-  running.reserve(systems_.size());
+  std::vector<WorldSystem*> nested;
+  std::vector<WorldSystem*>& running = systemPassDepth_ == 0 ? systemPass_ : nested;
+  running.clear();
   for (auto& s : systems_) running.push_back(s.get());
+  ++systemPassDepth_;
   for (WorldSystem* s : running) f(*s);
+  --systemPassDepth_;
 }
 
 void World::AddSystemInstance(std::unique_ptr<WorldSystem> system) {

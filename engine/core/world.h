@@ -132,6 +132,8 @@ class World {
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   template <class F>
   void ForEachSystem(F&& f);
+  std::vector<WorldSystem*> systemPass_;  // the systems the outermost pass walks
+  int systemPassDepth_ = 0;
   TimeState time_;
   RoutineScheduler routines_;
   double fixedAccumulator_ = 0;

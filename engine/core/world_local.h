@@ -64,7 +64,7 @@ class WorldLocalSlots {
   static void* FindIn(World& world, size_t slot);
   // Keeps `value` in `world` and returns it.
   static void* Store(World& world, size_t slot, std::unique_ptr<WorldLocalValue> value);
-  // The value of threads without a world: the one stored first, `value` when there is none yet.
+  // The value of threads without a world, made by `make(maker)` on first use.
   static void* Detached(size_t slot, std::unique_ptr<WorldLocalValue> (*make)(const void*), const void* maker);
   // Gives a new world the inheriting values of `from` (or the detached ones when it is null).
   static void Inherit(World& fresh, World* from);

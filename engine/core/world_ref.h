@@ -33,6 +33,8 @@ class WorldRef {
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   operator T*() const { return get(); }
+  // The instance `world` made, current or not.
+  T* In(World& world) const { return ref_.In(world).get(); }
 
  private:
   WorldLocal<Ref<T>> ref_;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/component_registry.h"
@@ -277,6 +281,48 @@ TEST_F(WorldTest, TransformWorldAndLocalValues) {
   EXPECT_NEAR(child->transform()->localPosition().x, 0, 1e-5);
   EXPECT_NEAR(child->transform()->eulerAngles().z, 90, 1e-3);
   EXPECT_NEAR(child->transform()->localScale().x, 2, 1e-5);
+}
+
+// The world matrix by walking the chain of local values, as a reference for the kept one.
+glm::mat4 ChainMatrix(const Transform* t) {
+  glm::mat4 m(1);
+  for (; t; t = t->parent())
+    m = glm::translate(glm::mat4(1), t->localPosition()) * glm::mat4_cast(t->localRotation()) *
+        glm::scale(glm::mat4(1), t->localScale()) * m;
+  return m;
+}
+
+TEST_F(WorldTest, KeptWorldValuesFollowEveryChangeAboveThem) {
+  Transform* top = GameObject::Create("Top")->transform();
+  Transform* middle = GameObject::Create("Middle", top)->transform();
+  Transform* leaf = GameObject::Create("Leaf", middle)->transform();
+  Transform* other = GameObject::Create("Other")->transform();
+  other->SetLocalPosition({-3, 1, 0});
+  leaf->SetLocalPosition({1, 0, 0});
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"the top moves", [&] { top->SetLocalPosition({2, 3, 0}); }},
+      {"the middle turns", [&] { middle->SetLocalEulerAngles({0, 0, 30}); }},
+      {"the top grows", [&] { top->SetLocalScale({2, 1.5f, 1}); }},
+      {"the leaf moves to another parent", [&] { leaf->SetParent(other, false); }},
+      {"that parent moves", [&] { other->Translate({0, 5, 0}); }},
+      {"the leaf comes back", [&] { leaf->SetParent(middle); }},
+      {"the middle leaves the top", [&] { middle->SetParent(nullptr, false); }},
+  };
+  for (const auto& [what, change] : changes) {
+    (void)leaf->localToWorldMatrix();  // read, so a kept value exists to go stale
+    change();
+    const glm::mat4 expected = ChainMatrix(leaf), kept = leaf->localToWorldMatrix();
+    for (int c = 0; c < 4; ++c)
+      for (int r = 0; r < 4; ++r) EXPECT_NEAR(kept[c][r], expected[c][r], 1e-4) << what;
+    const glm::vec3 p = leaf->position();
+    EXPECT_NEAR(p.x, expected[3].x, 1e-4) << what;
+    EXPECT_NEAR(p.y, expected[3].y, 1e-4) << what;
+  }
+  // A copy's fields are written after it is made; its world values are its own.
+  GameObject* copy = Instantiate(top->gameObject());
+  copy->transform()->SetLocalPosition({10, 0, 0});
+  EXPECT_NEAR(copy->transform()->position().x, 10, 1e-5);
+  EXPECT_NEAR(top->position().x, 2, 1e-5);
 }
 
 TEST_F(WorldTest, DestroyImmediateOfAQueuedObjectLeavesTheQueueSafe) {

@@ -29,6 +29,10 @@ class SceneLoader final : public WorldSystem {
 
   void BeginFrame() override;
 
+  // Asynchronous loads read on a worker while true (the default), else at once.
+  bool readsInBackground() const { return readsInBackground_; }
+  void SetReadsInBackground(bool background) { readsInBackground_ = background; }
+
   const std::string& activeSceneName() const { return activeName_; }
   int activeSceneBuildIndex() const { return activeIndex_; }
 
@@ -41,6 +45,7 @@ class SceneLoader final : public WorldSystem {
   std::deque<std::unique_ptr<Load>> loads_;
   std::string activeName_;
   int activeIndex_ = -1;
+  bool readsInBackground_ = true;
 };
 
 }  // namespace engine

@@ -68,14 +68,23 @@ std::shared_ptr<AsyncOperation> SceneManager::StartByIndex(int buildIndex, bool 
              std::to_string(list.size()) + ")");
     return nullptr;
   }
-  World* world = World::Current();
-  if (!world) {
+  SceneLoader* loader = LoaderOfCurrentWorld();
+  if (!loader) {
     LogError("SceneManager: no world to load scene '" + name + "' into");
     return nullptr;
   }
+  return loader->Start(name, buildIndex, ResourceFile("scenes", name), background && loader->readsInBackground());
+}
+
+void SceneManager::SetReadsInBackground(bool background) {
+  if (SceneLoader* loader = LoaderOfCurrentWorld()) loader->SetReadsInBackground(background);
+}
+
+SceneLoader* SceneManager::LoaderOfCurrentWorld() {
+  World* world = World::Current();
+  if (!world) return nullptr;
   auto* loader = world->GetSystem<SceneLoader>();
-  if (!loader) loader = world->AddSystem<SceneLoader>(*world);
-  return loader->Start(name, buildIndex, ResourceFile("scenes", name), background);
+  return loader ? loader : world->AddSystem<SceneLoader>(*world);
 }
 
 SceneLoader* SceneManager::Loader() {

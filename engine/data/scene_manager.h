@@ -26,6 +26,10 @@ class SceneManager {
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
 
+  // Whether the current world's asynchronous loads read on a worker (the default) or at once, so
+  // a replay activates every scene on the same frame however fast the machine reads.
+  static void SetReadsInBackground(bool background);
+
   static int sceneCountInBuildSettings();
   // The scene loaded last ("" and -1 before the first load).
   static std::string activeSceneName();
@@ -35,6 +39,7 @@ class SceneManager {
   static std::shared_ptr<AsyncOperation> StartByName(std::string_view name, bool background);
   static std::shared_ptr<AsyncOperation> StartByIndex(int buildIndex, bool background);
   static SceneLoader* Loader();
+  static SceneLoader* LoaderOfCurrentWorld();
 };
 
 }  // namespace engine

@@ -15,6 +15,14 @@ class Application {
   // Withdraws a quit request (a new session in the same process, tests).
   static void CancelQuit();
 
+  // The frame rate the frame loop paces itself to when the display does not (0: as fast as it
+  // can). The game asks for 60.
+  static void SetTargetFrameRate(int framesPerSecond);
+  static int targetFrameRate();
+  // Whether the screen should stay lit (no screen saver) while the game runs.
+  static void SetScreenNeverSleeps(bool neverSleeps);
+  static bool screenNeverSleeps();
+
   // The game's version text, "major.minor.patch", from the build.
   static std::string_view version();
 

@@ -26,12 +26,15 @@ std::filesystem::path HomeDir() {
   return "/tmp";
 }
 
-std::filesystem::path DefaultDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+// $`variable`/parabola when the variable holds an absolute path, else ~/`fallback`/parabola.
+std::filesystem::path XdgDir(const char* variable, const std::filesystem::path& fallback) {
+  if (const char* xdg = std::getenv(variable); xdg != nullptr && xdg[0] == '/') {
     return std::filesystem::path(xdg) / "parabola";
   }
-  return HomeDir() / ".local" / "share" / "parabola";
+  return HomeDir() / fallback / "parabola";
 }
+
+std::filesystem::path DefaultDir() { return XdgDir("XDG_DATA_HOME", std::filesystem::path(".local") / "share"); }
 
 }  // namespace
 
@@ -51,5 +54,7 @@ std::filesystem::path UserDataDir() {
 }
 
 void SetUserDataDir(const std::filesystem::path& dir) { Override() = dir; }
+
+std::filesystem::path UserCacheDir() { return XdgDir("XDG_CACHE_HOME", ".cache"); }
 
 }  // namespace engine

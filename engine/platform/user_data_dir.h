@@ -15,4 +15,9 @@ std::filesystem::path UserDataDir();
 // Overrides the folder (tests, headless runs); an empty path restores the default.
 void SetUserDataDir(const std::filesystem::path& dir);
 
+// Where the game keeps what it can always make again (rasterised sprites):
+// $XDG_CACHE_HOME/parabola when XDG_CACHE_HOME is an absolute path, else ~/.cache/parabola.
+// Not created here: whoever writes there first makes it.
+std::filesystem::path UserCacheDir();
+
 }  // namespace engine

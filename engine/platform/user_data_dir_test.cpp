@@ -53,6 +53,19 @@ TEST(UserDataDir, FollowsXdgDataHomeElseTheHomeFolder) {
   }
 }
 
+TEST(UserCacheDir, FollowsXdgCacheHomeElseTheHomeFolder) {
+  testing::ScopedTempDir dir;
+  const std::string home = (dir / "home").string();
+  const std::string xdg = (dir / "xdg").string();
+  ScopedEnv h("HOME", home.c_str());
+  {
+    ScopedEnv x("XDG_CACHE_HOME", xdg.c_str());
+    EXPECT_EQ(UserCacheDir(), dir / "xdg" / "parabola");
+  }
+  ScopedEnv x("XDG_CACHE_HOME", "relative/path");
+  EXPECT_EQ(UserCacheDir(), dir / "home" / ".cache" / "parabola");
+}
+
 TEST(UserDataDir, AnOverrideWinsAndAFolderThatCannotBeMadeIsReported) {
   testing::ScopedTempDir dir;
   SetUserDataDir(dir / "chosen");

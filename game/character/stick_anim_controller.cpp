@@ -176,7 +176,8 @@ void StickAnimController::Active() {
     return;
   }
   ReactOnSkeleton();
-  Play(activeAnim, false);
+  // A stickman whose action number is not in the tables has no win motion: he keeps his idle.
+  if (!activeAnim.empty()) Play(activeAnim, false);
 }
 
 void StickAnimController::ActiveSprite() {

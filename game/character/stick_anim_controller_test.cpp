@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/data/resources.h"
 #include "engine/physics/box_collider2d.h"
@@ -146,24 +148,22 @@ TEST(StickAnimControllerTest, AWokenSleepersBubbleTurnsCross) {
 
 TEST(StickAnimControllerTest, TheSpriteStickmanSwapsItsPictureAndAlwaysShowsTheCrossBubble) {
   Stage stage;
-  engine::GameObject* figure = stage.world.CreateObject("Sprite Stickman");
-  for (const char* part : {"Picture", "Shadow", "Bubble"})
-    stage.world.CreateObject(part, figure->transform())->AddComponent<engine::SpriteRenderer>();
-  figure->AddComponent<engine::Animator>()->SetController("StickSprite");
-  auto* stickman = figure->AddComponent<StickAnimController>();
-  stickman->isSkeletal = false;
-  stickman->listIdleSprite = {"idle a", "idle b"};
-  stickman->listActiveSprite = {"won a", "won b"};
-  stickman->angry = "cross";
+  engine::GameObject* figure = engine::Instantiate(engine::Resources::LoadPrefab("Character/SpriteStickman"));
+  auto* stickman = figure->GetComponent<StickAnimController>();
+  ASSERT_FALSE(stickman->isSkeletal);
+  const auto contains = [](const std::vector<std::string>& list, const std::string& sprite) {
+    return std::find(list.begin(), list.end(), sprite) != list.end();
+  };
   stage.Run(0.1f);
-  const std::string idle = stickman->renderer->sprite;
-  EXPECT_TRUE(idle == "idle a" || idle == "idle b") << idle;
+  ASSERT_TRUE(stickman->renderer && stickman->renderer1);
+  EXPECT_TRUE(contains(stickman->listIdleSprite, stickman->renderer->sprite)) << stickman->renderer->sprite;
   for (int win = 0; win < 4; ++win) {
     stickman->Active();
-    EXPECT_TRUE(stickman->renderer->sprite == "won a" || stickman->renderer->sprite == "won b");
-    EXPECT_EQ(stickman->renderer1->sprite, "cross");
+    EXPECT_TRUE(contains(stickman->listActiveSprite, stickman->renderer->sprite)) << stickman->renderer->sprite;
+    EXPECT_EQ(stickman->renderer1->sprite, stickman->angry);
   }
   EXPECT_TRUE(stickman->anim->GetBool("isActived"));
+  EXPECT_EQ(stage.Heard("Stick"), 4);
 }
 
 TEST(StickAnimControllerTest, AWonRoundActivatesTheLevelsStickmanAfterTheGlassesPause) {

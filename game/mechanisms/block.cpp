@@ -79,7 +79,6 @@ void Block::SetUpCustomGravity() {
   isEffectByCustomGravity = true;
   newGravity = GravityOf(gravityType);
   if (rb2d) rb2d->SetGravityScale(0);
-  if (sr) flyMat = &sr->material();
   if (engine::PlayerPrefs::GetInt(PrefKeys::kTutBlock, 0) == 0) engine::PlayerPrefs::SetInt(PrefKeys::kTutBlock, 1);
 }
 
@@ -100,7 +99,14 @@ void Block::FixedUpdate() {
 
 void Block::ScrollFlow() {
   scrollVel.y = -(engine::Time::time() * scrollSpeed);
-  if (flyMat) flyMat->SetTextureOffset("_MainTex", scrollVel);
+  if (engine::Material* flow = FlowMaterial()) flow->SetTextureOffset("_MainTex", scrollVel);
+}
+
+// Looked up each step rather than kept: the world's material table may be reset meanwhile.
+engine::Material* Block::FlowMaterial() const {
+  if (!sr) return nullptr;
+  engine::Material& shared = sr->sharedMaterial();
+  return shared.name() == "Default" ? nullptr : &shared;
 }
 
 void Block::OnTriggerEnter2D(engine::Collider2D& other) {

@@ -91,9 +91,6 @@ class Block : public engine::Behaviour {
   float initAngularVelocity = 0;
   glm::vec2 scrollVel{0, 0};
   float scrollSpeed = 0.1f;
-  // The renderer's own copy of its material: every block computes the same offset from the
-  // game time, so they all scroll in step without sharing state between worlds.
-  engine::Material* flyMat = nullptr;
   bool canDropSFX = true;
 
  private:
@@ -101,6 +98,9 @@ class Block : public engine::Behaviour {
   void SetUpCustomGravity();
   engine::Routine WakeWhenTimeRuns();
   void ScrollFlow();
+  // The shared material the renderer names, which every block using it scrolls in step; none
+  // when the renderer uses the default material, which every other sprite shares too.
+  engine::Material* FlowMaterial() const;
 };
 
 }  // namespace game

@@ -17,7 +17,9 @@ struct BlockScene : testing::PropScene {
                    BlockMaterial material = BlockMaterial::Plastic) {
     engine::GameObject* go = Box("Block", at, {0.5f, 0.5f}, false, true);
     go->SetTag("Block");
-    go->AddComponent<engine::SpriteRenderer>()->sprite = "blocks/block_gravity_flow";
+    auto* picture = go->AddComponent<engine::SpriteRenderer>();
+    picture->sprite = "blocks/block_gravity_flow";
+    picture->SetSharedMaterial("Flow");
     auto* block = go->AddComponent<Block>();
     block->gravityType = gravity;
     block->material = material;
@@ -58,8 +60,16 @@ TEST(BlockTest, ADownBlockIsLeftToTheWorldGravityAndNeverScrolls) {
   EXPECT_FALSE(block->isEffectByCustomGravity);
   EXPECT_EQ(block->GetRigidbody()->gravityScale(), 1);
   EXPECT_NEAR(block->GetRigidbody()->velocity().y, -Block::kGravity * 0.5f, 0.25f) << "pushed by the world alone, not twice";
-  EXPECT_EQ(block->flyMat, nullptr);
   EXPECT_EQ(block->sr->activeMaterial().mainTextureOffset, glm::vec2(0, 0));
+}
+
+TEST(BlockTest, ABlockOnTheDefaultMaterialLeavesEveryOtherSpriteStill) {
+  BlockScene scene;
+  Block* block = scene.MakeBlock({0, 0}, Block::GravityType::Left);
+  block->sr->SetSharedMaterial("");
+  scene.Seconds(0.5f);
+  EXPECT_GT(-block->GetRigidbody()->velocity().x, 4) << "it still falls its own way";
+  EXPECT_EQ(block->sr->sharedMaterial().mainTextureOffset, glm::vec2(0, 0));
 }
 
 TEST(BlockTest, OnlyABlockWithItsOwnGravityMarksTheBlockTutorialSeen) {

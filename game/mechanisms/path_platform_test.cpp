@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "engine/core/transform.h"
 #include "game/mechanisms/moveable_platform.h"
 #include "game/mechanisms/testing/prop_scene.h"
 #include "game/mechanisms/touch_move.h"
@@ -79,6 +80,20 @@ TEST(MoveablePlatformTest, ACrateStandingOnItRidesAlong) {
   // It slips a little as the plank sets off, then friction carries it.
   EXPECT_GT(crate->transform()->position().x, 1);
   EXPECT_NEAR(crate->transform()->position().x, PlatformScene::At(platform).x, 0.75f) << "still on the plank";
+}
+
+TEST(MoveablePlatformTest, ATurningPlatformFacesLeftGoingLeftAndRightOtherwise) {
+  PlatformScene scene;
+  auto* platform = scene.MakePlatform<MoveablePlatform>({0, 0}, {{-4, 0}}, 1);
+  platform->canRotate = true;
+  auto faces = [&](float yaw) {
+    const glm::quat expected = engine::QuaternionFromEuler({0, yaw, 0});
+    return std::abs(glm::dot(platform->transform()->localRotation(), expected)) > 0.9999f;
+  };
+  scene.Seconds(1);
+  EXPECT_TRUE(faces(0)) << "on its way left";
+  scene.Seconds(2);  // a lap is 4 s: the way back is its second half
+  EXPECT_TRUE(faces(180)) << "on its way back";
 }
 
 TEST(MoveablePlatformTest, DestroyingItTakesItsFollowerAlong) {

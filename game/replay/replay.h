@@ -4,7 +4,7 @@
 //
 //   {"seed": 7,
 //    "prefs": {"int": {"CurrentLevel": 0}, "float": {}, "string": {}},
-//    "start": {"level": "Normal/Level 1"}            or {"scene": "Main"},
+//    "start": {"level": "Normal/Level 1"}            or {"scene": "Main"} or {"scene": "Loading"},
 //    "steps": [{"wait": 1.5},
 //              {"drag": {"from": [0, -4], "to": [0, -6], "seconds": 0.4}},
 //              {"press": [0, 0]}, {"release": [0, 0]},

@@ -66,6 +66,7 @@ void ReplayPlayer::Fail(const std::string& what) {
 }
 
 bool ReplayPlayer::BeforeFrame(engine::World& world) {
+  world.MakeCurrent();  // the input, clock and controls it acts on are the world's
   // Steps that take no frame of their own (a zero wait) pass at once.
   while (!finished()) {
     const ReplayStep& step = replay_.steps[step_];

@@ -26,6 +26,7 @@
 #include "game/round/data_loader.h"
 #include "game/round/game_controller.h"
 #include "game/screens/controller.h"
+#include "game/screens/home_controller.h"
 #include "game/services/advert_screen.h"
 #include "game/services/desktop_ads_service.h"
 #include "game/services/headless_advert_presenter.h"
@@ -73,22 +74,37 @@ void Session::Begin(const Options& options) {
   engine::Input::Reset();
   engine::Screen::SetSize(kHeadlessScreen);
   engine::Random::InitState(options.seed);
-  engine::WallClock::Freeze(StartMoment());
+  if (!options.realTime) {
+    engine::WallClock::Freeze(StartMoment());
+    engine::SceneManager::SetReadsInBackground(false);
+  }
   if (options.prefsFile.empty()) engine::PlayerPrefs::OpenInMemory();
   else engine::PlayerPrefs::OpenFile(options.prefsFile);
   StorePrefs(options.prefs);
   StartServices(options.analyticsToFile);
   if (options.scene.empty()) {
+    // Without a scene nothing else starts the service (the main scene does, once the progress
+    // store is there to lay the chapters out).
+    AdsService::Instance()->Initialize();
     ready_ = true;
     return;
   }
   ready_ = engine::SceneManager::LoadScene(options.scene);
+  screenAdverts_ = options.screenAdverts;
   if (ready_) Frame();  // the scene becomes active in this frame
-  if (options.screenAdverts)
-    if (AdvertScreen* screen = AdvertScreen::Instance) ads_->SetPresenter(screen);
+  AttachAdvertScreen();
+}
+
+void Session::AttachAdvertScreen() {
+  if (!screenAdverts_ || advertScreenAttached_) return;
+  AdvertScreen* screen = AdvertScreen::Instance;
+  if (!screen) return;
+  ads_->SetPresenter(screen);
+  advertScreenAttached_ = true;
 }
 
 void Session::Frame() {
+  world_->MakeCurrent();  // another session may have played on this thread since
   engine::Input::BeginFrame();
   world_->Frame(ReplayPlayer::kFrameSeconds);
 }
@@ -110,7 +126,6 @@ void Session::StartServices(bool analyticsToFile) {
   service->SetPresenter(std::make_unique<HeadlessAdvertPresenter>());
   ads_ = service.get();
   AdsService::SetInstance(std::move(service));
-  AdsService::Instance()->Initialize();
 }
 
 std::optional<std::pair<GameModeNew, int>> Session::ParseLevelName(const std::string& name) {
@@ -132,6 +147,7 @@ std::optional<std::pair<GameModeNew, int>> Session::ParseLevelName(const std::st
 }
 
 bool Session::StartLevel(const std::string& name) {
+  world_->MakeCurrent();
   const auto parsed = ParseLevelName(name);
   if (!parsed) {
     engine::LogError("\"" + name + "\" is not a level name such as \"Normal/Level 3\"");
@@ -148,6 +164,10 @@ bool Session::StartLevel(const std::string& name) {
   round->currentLevel = number;
   round->gameMode = list == GameModeNew::Normal ? GameMode::Normal : GameMode::Challenge;
   app->mode = round->gameMode;
+  if (HomeController* home = HomeController::Instance) {
+    home->HideTop();
+    home->Hide();
+  }
   generator->CreateLevel(round, list, number - 1);
   LevelMap* map = round->levelMap;
   if (!map) return false;  // the loader has said what is wrong with the template
@@ -188,8 +208,11 @@ bool Session::Play(const Replay& replay, const std::string& source, std::string&
   return true;
 }
 
-GameController* Session::round() const { return GameController::Instance; }
+GameController* Session::round() const { return GameController::Instance.In(*world_); }
 
-nlohmann::json Session::Dump() const { return StateDump::Collect(*world_); }
+nlohmann::json Session::Dump() const {
+  world_->MakeCurrent();
+  return StateDump::Collect(*world_);
+}
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #pragma once
-// One headless run of the game: a world with the main scene, prefs in memory (or a file), a
-// seeded random generator, a frozen wall clock and the desktop ads service with no adverts on
-// screen. Tests, the level tools and `parabola --headless` all play through it, so what a test
+// One run of the game: a world with the main scene (or the loading screen that leads to it),
+// prefs in memory (or a file), a seeded random generator, a frozen wall clock (the real one for
+// the windowed game) and the desktop ads service, with no adverts on screen unless asked. Tests, the level tools and `parabola --headless` all play through it, so what a test
 // checks is what a replay plays.
 #include <filesystem>
 #include <memory>
@@ -32,6 +32,9 @@ class Session {
     ReplayPrefs prefs;                // stored before the scene wakes
     bool analyticsToFile = false;     // also append analytics to the user's data folder
     bool screenAdverts = false;       // adverts on screen (else they end at once, as told)
+    // The real wall clock and scenes read in the background, as a player's game runs (else the
+    // clock stands at one moment and every load reads at once, so a run replays exactly).
+    bool realTime = false;
   };
   // The options a replay asks for: its seed and its starting prefs.
   static Options ForReplay(const Replay& replay);
@@ -65,6 +68,10 @@ class Session {
   // Plays a replay to its end; false, with `error` set, when a step cannot be played.
   bool Play(const Replay& replay, const std::string& source, std::string& error);
 
+  // Shows adverts on the main scene's advert screen once it is there, when the options asked for
+  // adverts on screen (the main scene may come up after a loading screen).
+  void AttachAdvertScreen();
+
   GameController* round() const;
   nlohmann::json Dump() const;
 
@@ -78,6 +85,8 @@ class Session {
   std::unique_ptr<engine::World> ownWorld_;
   engine::World* world_ = nullptr;
   bool ready_ = false;
+  bool screenAdverts_ = false;
+  bool advertScreenAttached_ = false;
 };
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #pragma once
 // What a tester needs to check after a run, as JSON: every stored pref, the round controller's
 // state and counters, the current screen, the time scale, the active panels and screens, the
-// texts on screen, the analytics entries and the sound operations played.
+// texts on screen, the controls a player can press, the analytics entries and the sound
+// operations played.
 #include <nlohmann/json_fwd.hpp>
 
 namespace engine {
@@ -19,6 +20,8 @@ class StateDump {
   static nlohmann::json ActivePanels(const engine::World& world);
   // Every active text on screen, by its object path.
   static nlohmann::json Texts(const engine::World& world);
+  // Every button that is active and interactable: its path, what it calls and its rectangle.
+  static nlohmann::json Controls(const engine::World& world);
 };
 
 }  // namespace game

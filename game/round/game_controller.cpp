@@ -375,7 +375,9 @@ engine::Routine GameController::WinSequence() {
   }
   co_await engine::Wait(0.5);
   if (RoundHost* app = RoundHost::Instance) app->HideBackgroundAnimation();
-  if (star > 2) DisplayWinGame();
+  // The offer of a third star for an advert comes first where the scene has it; without it the
+  // round goes straight to the win screen, so a win with one or two stars leads on as well.
+  DisplayWinGame();
 }
 
 engine::Routine GameController::StickmanRoutine() {

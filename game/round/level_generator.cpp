@@ -24,6 +24,11 @@ std::string LevelGenerator::TemplatePath(GameModeNew gameMode, int levelNumber) 
   return std::string(ToString(gameMode)) + "/Level " + std::to_string(levelNumber);
 }
 
+bool LevelGenerator::HasLevel(GameModeNew gameMode, int levelNumber) {
+  const engine::GameObject* original = engine::Resources::Load(TemplatePath(gameMode, levelNumber));
+  return original && original->GetComponent<LevelMap>();
+}
+
 LevelMap* LevelGenerator::MakeInstance(GameModeNew gameMode, int levelNumber, const std::string& name) {
   const std::string path = TemplatePath(gameMode, levelNumber);
   engine::GameObject* original = engine::Resources::Load(path);

@@ -24,6 +24,8 @@ class LevelGenerator : public engine::Behaviour, public IOnLevelFinished {
   void SetUp(IOnLevelFinished* listener, const LevelData& levelData);
   // Makes an instance of level index `level` (0-based) of `gameMode` without setting it up, so
   // its authored numbers can be read before the round starts.
+  // Whether the template of level `levelNumber` of a list is there and loads.
+  static bool HasLevel(GameModeNew gameMode, int levelNumber);
   void CreateLevel(IOnLevelFinished* listener, GameModeNew gameMode, int level);
   // Destroys the current instance (at the end of the frame).
   void Clean();

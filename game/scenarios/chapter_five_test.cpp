@@ -2,7 +2,6 @@
 // and the hazards cost the round as a player would expect.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/core/world.h"
@@ -12,11 +11,10 @@
 #include "game/replay/replay.h"
 #include "game/replay/session.h"
 #include "game/round/game_controller.h"
+#include "game/scenarios/testing/kept_solutions.h"
 
 namespace game {
 namespace {
-
-const std::filesystem::path kSolutions = std::filesystem::path(PARABOLA_CONTENT_DIR) / "solutions";
 
 std::unique_ptr<Session> Play(const Replay& replay, const std::string& source) {
   auto session = std::make_unique<Session>(Session::ForReplay(replay));
@@ -33,28 +31,15 @@ TNT* PlayedCrate() {
   return nullptr;
 }
 
-TEST(ChapterFiveTest, EveryLevelIsWonByItsKeptSolution) {
-  for (int level = 49; level <= 60; ++level) {
-    const std::filesystem::path file = kSolutions / "Normal" / ("Level " + std::to_string(level) + ".json");
-    std::string error;
-    const auto replay = Replay::Load(file, error);
-    ASSERT_TRUE(replay) << error;
-    ASSERT_EQ(replay->startLevel, "Normal/Level " + std::to_string(level)) << file;
-    const auto session = Play(*replay, file.string());
-    EXPECT_EQ(session->round()->GameState, GAMESTATE::EndGame) << file;
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::LevelState(level), -1), 2) << file;
-  }
-}
+TEST(ChapterFiveTest, EveryLevelIsWonByItsKeptSolution) { testing::ExpectKeptSolutionsWin(49, 60); }
 
 // Level 52's cup is shut by a crate: the kept throw lands on it, lights the fuse, and the cup
 // counts the ball only after the crate has blown.
 TEST(ChapterFiveTest, TheLidCrateBlowsBeforeTheBallDropsIntoTheCup) {
-  const std::filesystem::path file = kSolutions / "Normal" / "Level 52.json";
-  std::string error;
-  auto replay = Replay::Load(file, error);
-  ASSERT_TRUE(replay) << error;
+  auto replay = testing::LoadKeptSolution(52);
+  ASSERT_TRUE(replay);
   replay->steps.back() = ReplayWait{0};
-  const auto session = Play(*replay, file.string());
+  const auto session = Play(*replay, testing::KeptSolutionFile(52).string());
   TNT* crate = PlayedCrate();
   ASSERT_NE(crate, nullptr);
   int armedAt = -1, blownAt = -1, countedAt = -1;  // frames

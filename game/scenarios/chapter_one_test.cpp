@@ -10,7 +10,7 @@
 #include "game/replay/replay.h"
 #include "game/replay/session.h"
 #include "game/round/game_controller.h"
-#include "game/scenarios/testing/kept_solution.h"
+#include "game/scenarios/testing/kept_solutions.h"
 
 namespace game {
 namespace {
@@ -50,9 +50,7 @@ Played Play(const Replay& replay, const std::string& source) {
 
 int Stored(const std::string& key) { return engine::PlayerPrefs::GetInt(key, -1); }
 
-TEST(ChapterOneTest, EveryLevelIsWonByItsKeptSolution) {
-  for (int level = 1; level <= 12; ++level) testing::ExpectKeptSolutionWins(level);
-}
+TEST(ChapterOneTest, EveryLevelIsWonByItsKeptSolution) { testing::ExpectKeptSolutionsWin(1, 12); }
 
 // Level 1 offers three balls; its cup stands on the open grass.
 constexpr glm::vec2 kIntoTheCup{-2.057f, -2.832f};

@@ -9,6 +9,7 @@
 #include "engine/data/resources.h"
 #include "engine/physics/physics_particle_pusher.h"
 #include "game/mechanisms/hook.h"
+#include "game/mechanisms/node.h"
 #include "game/targets/testing/cup_fixture.h"
 
 namespace game {
@@ -43,7 +44,7 @@ struct ForcePrefabsTest : ::testing::Test {
 };
 
 TEST_F(ForcePrefabsTest, EveryPrefabLoadsWithoutAProblem) {
-  for (const char* prefab : {"Props/Spring", "Props/Conveyor", "Props/Pipe", "Props/Hook", "Props/Rope"})
+  for (const char* prefab : {"Props/Spring", "Props/Conveyor", "Props/Pipe", "Props/Hook", "Props/Rope", "Stars/DriftingStar"})
     EXPECT_NE(engine::Resources::LoadPrefab(prefab), nullptr) << prefab;
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
@@ -86,6 +87,20 @@ TEST_F(ForcePrefabsTest, AHookCatchesAFallingCrateAndARopeHoldsItsWeight) {
   const glm::vec2 weight = rope->transform()->Find("Weight")->gameObject()->GetComponent<engine::Rigidbody2D>()->position();
   EXPECT_NEAR(weight.x, 2, 0.1f);
   EXPECT_NEAR(weight.y, 4 - 5.15f, 0.35f) << "held at the rope's length below the peg";
+}
+
+TEST_F(ForcePrefabsTest, ADriftingStarCrossesTheMiddleOnItsWavyPathAndStillCounts) {
+  engine::GameObject* star = Place("Stars/DriftingStar", {-5, 0});
+  scene.Run(0.02f);  // it lays its path when it starts
+  const auto& path = star->GetComponent<Node>()->position;
+  EXPECT_EQ(path[49].x, 0);
+  EXPECT_EQ(path[99].x, 4);
+  EXPECT_LE(std::abs(path[0].y), Node::kMaxHeight);
+  scene.Run(8.2f);
+  EXPECT_NEAR(star->transform()->position().x, 4, 1e-3f) << "at the end of the drift";
+  scene.MakeBall({4, path[99].y + 0.8f});
+  scene.Run(0.5f);
+  EXPECT_EQ(scene.round->CurrentStarCollected(), 1);
 }
 
 }  // namespace

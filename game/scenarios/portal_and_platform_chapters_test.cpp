@@ -2,17 +2,17 @@
 // replay kept beside it.
 #include <gtest/gtest.h>
 
-#include "game/scenarios/testing/kept_solution.h"
+#include "game/scenarios/testing/kept_solutions.h"
 
 namespace game {
 namespace {
 
 TEST(PortalChapterTest, EveryLevelIsWonByItsKeptSolution) {
-  for (int level = 25; level <= 36; ++level) testing::ExpectKeptSolutionWins(level);
+  testing::ExpectKeptSolutionsWin(25, 36);
 }
 
 TEST(BlockAndPlatformChapterTest, EveryLevelIsWonByItsKeptSolution) {
-  for (int level = 37; level <= 48; ++level) testing::ExpectKeptSolutionWins(level);
+  testing::ExpectKeptSolutionsWin(37, 48);
 }
 
 }  // namespace

@@ -57,5 +57,26 @@ TEST(WorldsOnThreadsTest, TwoSessionsOnTwoThreadsPlayTheSameLevelAsOneAlone) {
   EXPECT_EQ(side[1].dump, alone.dump);
 }
 
+TEST(WorldsOnThreadsTest, TwoSessionsTakingTurnsOnOneThreadEachPlayAsOneAlone) {
+  std::string error;
+  const auto replay = Replay::Load(kLevelOneSolution, error);
+  ASSERT_TRUE(replay) << error;
+  const Outcome alone = PlayAlone(*replay, [] {});
+  Session first(Session::ForReplay(*replay));
+  Session second(Session::ForReplay(*replay));
+  ASSERT_TRUE(first.StartLevel(replay->startLevel));
+  ASSERT_TRUE(second.StartLevel(replay->startLevel));
+  ReplayPlayer firstPlayer(*replay, "first"), secondPlayer(*replay, "second");
+  while (!firstPlayer.finished()) {
+    ASSERT_TRUE(firstPlayer.BeforeFrame(first.world()));
+    first.Frame();
+    ASSERT_TRUE(secondPlayer.BeforeFrame(second.world()));
+    second.Frame();
+  }
+  EXPECT_EQ(first.round()->GameState, GAMESTATE::EndGame);
+  EXPECT_EQ(first.Dump(), alone.dump);
+  EXPECT_EQ(second.Dump(), alone.dump);
+}
+
 }  // namespace
 }  // namespace game

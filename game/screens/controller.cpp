@@ -6,6 +6,11 @@
 #include "engine/platform/wall_clock.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "game/progress/stored_date_time.h"
+#include "game/progress/stored_list.h"
+#include "game/screens/home_controller.h"
 #include "game/progress/pref_info.h"
 #include "game/progress/pref_info1.h"
 #include "game/progress/pref_keys.h"
@@ -25,12 +30,17 @@ void Controller::Visit(engine::FieldVisitor& v) {
   v.Field("mode", mode);
   v.Field("totalChallengeMode", totalChallengeMode);
   v.Field("chapterTotal", chapterTotal);
+  v.Field("homeController", homeController);
   v.Field("gameController", gameController);
   v.Field("gameOverPanel", gameOverPanel);
   v.Field("winGamePanel", winGamePanel);
   v.Field("pausePanel", pausePanel);
   v.Field("gameUI", gameUI);
   v.Field("topUI", topUI);
+  v.Field("coinText", coinText);
+  v.Field("ratePanel", ratePanel);
+  v.Field("notiNextChapter", notiNextChapter);
+  v.Field("notiComingSoon", notiComingSoon);
   v.Field("isTest", isTest);
   v.Field("countGame", countGame);
   v.Field("countDisplayPet", countDisplayPet);
@@ -42,21 +52,189 @@ void Controller::Visit(engine::FieldVisitor& v) {
   v.Field("haveAnimBg", haveAnimBg);
   v.Field("listSke", listSke);
   v.Field("unlockChallengeMode", unlockChallengeMode);
+  v.Field("wifiPanel", wifiPanel);
+  v.Field("notEnoughLevelPanel", notEnoughLevelPanel);
+  v.Field("notEnoughLevelText", notEnoughLevelText);
   v.Field("current", current);
   v.Field("prev", prev);
+  v.Field("timeBack", timeBack);
+  v.Field("delayBack", delayBack);
   v.Field("canBack", canBack);
 }
 
 bool Controller::CallMethod(std::string_view method) {
   if (method == "Retry") Retry();
+  else if (method == "NextLevel") NextLevel();
+  else if (method == "OnClickButtonHome") OnClickButtonHome();
+  else if (method == "GameToLevel") GameToLevel();
+  else if (method == "OnClickPauseButton") OnClickPauseButton();
+  else if (method == "OnClickComingSoonBtn") OnClickComingSoonBtn();
+  else if (method == "OnClickHidePanel") OnClickHidePanel();
   else return Base::CallMethod(method);
   return true;
 }
 
 void Controller::Awake() {
   Base::Awake();
+  engine::Application::SetTargetFrameRate(60);
+  engine::Application::SetScreenNeverSleeps(true);
   Instance = this;
   chapterTotal = 15;
+  LoadChapter();
+  StartCoroutine(DelayHomeMenu());
+  LoadRule();
+}
+
+void Controller::LoadRule() {
+  unlockChallengeMode = engine::PlayerPrefs::GetInt(PrefKeys::kUnlockChallengeMode, PrefKeys::kDefaultUnlockChallengeMode);
+  if (engine::Text* text = notEnoughLevelText)
+    text->text = "You need play <color=#CD5C5C>LEVEL " + std::to_string(unlockChallengeMode) + "</color>";
+}
+
+void Controller::LoadChapter() {
+  const std::vector<double> waits = StoredList::ReadDoubles(PrefKeys::kPremiumWaits, PrefKeys::kDefaultPremiumWaits);
+  const int first = engine::PlayerPrefs::GetInt(PrefKeys::kChapterPremiumStart, PrefKeys::kDefaultChapterPremiumStart);
+  PrefInfo1* store = PrefInfo1::Instance;
+  if (!store) return;
+  const auto now = engine::WallClock::Now();
+  for (size_t i = 0; i < waits.size(); ++i) {
+    const int chapter = first + static_cast<int>(i);
+    const auto shown = StoredDateTime::Read(PrefKeys::AutoUnlockPremiumChapter(chapter));
+    if (!shown) continue;
+    const double minutes = std::chrono::duration<double, std::ratio<60>>(now - *shown).count();
+    if (waits[i] <= minutes) store->SetChapterState(chapter);
+  }
+}
+
+void Controller::OnApplicationFocus(bool focus) {
+  if (!focus) return;
+  LoadChapter();
+  if (AdsService* ads = AdsService::Instance()) ads->LogLastScreen();
+}
+
+engine::Routine Controller::DelayHomeMenu() {
+  co_await engine::EndOfFrame();
+  const bool promptOpen = notiNextChapter && notiNextChapter->gameObject()->activeSelf();
+  if (promptOpen)
+    if (SoundManager* sounds = SoundManager::Instance) sounds->StopSFX();
+  if (notiNextChapter) notiNextChapter->gameObject()->SetActive(false);
+  if (engine::GameObject* bar = topUI) {
+    if (engine::Transform* menuBar = bar->transform()->GetChild(0)) menuBar->gameObject()->SetActive(false);
+    if (engine::Transform* homeBar = bar->transform()->GetChild(1)) homeBar->gameObject()->SetActive(true);
+  }
+  if (engine::Time::timeScale() == 0) engine::Time::SetTimeScale(1);
+  if (GameUI* hud = gameUI; hud && hud->gameObject()->activeSelf()) hud->Deactive();
+  for (engine::GameObject* panel : {winGamePanel.get(), gameOverPanel.get()})
+    if (panel) panel->SetActive(false);
+  if (ratePanel) ratePanel->gameObject()->SetActive(false);
+  PrepareHome(false);
+  co_await engine::NextFrame();
+}
+
+void Controller::PrepareHome(bool) {
+  const int unlocked = PrefInfo::GetTotalUnlockedLevel(GameMode::Normal);
+  HomeController* home = homeController;
+  if (!home) return;
+  home->Clean();
+  home->Show();
+  home->SetUp(unlocked);
+}
+
+void Controller::OnClickButtonHome() {
+  if (AdsService* ads = AdsService::Instance()) ads->ShowInterstitial();
+  if (GameController* round = gameController) round->ClearLevel();
+  // A creature of the round's start would walk on over the home screen.
+  HideBackgroundAnimation();
+  StartCoroutine(DelayHomeMenu());
+}
+
+void Controller::GameToLevel() {
+  if (GameController* round = gameController) {
+    round->StopCorou();
+    round->ResetGame();
+    if (LevelMap* map = round->levelMap) map->HideLevel();
+    round->selectedLevelData = LevelData(0);
+  }
+  if (topUI) topUI->SetActive(true);
+  if (GameUI* hud = gameUI) hud->gameObject()->SetActive(false);
+  // The chapter and challenge menus are where a round started from them goes back to; a round
+  // started from the home screen, or from a menu this scene does not have, goes home.
+  OnClickButtonHome();
+  current = screen::home;
+}
+
+void Controller::OnClickPauseButton() {
+  const GameController* round = gameController;
+  if (!round || !round->canClickPause || !pausePanel) return;
+  engine::Time::SetTimeScale(0);
+  if (SoundManager* sounds = SoundManager::Instance) sounds->PauseSound();
+  pausePanel->SetActive(true);
+}
+
+void Controller::OnClickComingSoonBtn() {
+  if (PanelInterface* prompt = notiComingSoon) prompt->Active();
+}
+
+void Controller::OnClickHidePanel() {
+  if (wifiPanel && wifiPanel->activeInHierarchy()) wifiPanel->SetActive(false);
+  else if (notEnoughLevelPanel && notEnoughLevelPanel->activeInHierarchy()) notEnoughLevelPanel->SetActive(false);
+}
+
+// ---- the back key ----
+
+void Controller::Update() {
+  if (engine::Input::GetKeyDown(engine::Key::Back)) OnBackKey();
+}
+
+void Controller::OnBackKey() {
+  const float now = engine::Time::time();
+  if (!(now > timeBack) || !canBack) return;
+  if (waitingPanel && waitingPanel->activeInHierarchy()) {
+    waitingPanel->SetActive(false);
+    return;
+  }
+  if (!HideNotices()) ActOnCurrentScreen();
+  timeBack = now + delayBack;
+}
+
+bool Controller::HideNotices() {
+  engine::GameObject* comingSoon = notiComingSoon ? notiComingSoon->gameObject() : nullptr;
+  bool shown = false;
+  for (engine::GameObject* notice : {comingSoon, notEnoughLevelPanel.get(), wifiPanel.get()})
+    shown = shown || (notice && notice->activeInHierarchy());
+  if (!shown) return false;
+  for (engine::GameObject* notice : {comingSoon, notEnoughLevelPanel.get(), wifiPanel.get()})
+    if (notice) notice->SetActive(false);
+  return true;
+}
+
+void Controller::ActOnCurrentScreen() {
+  switch (current) {
+    case screen::shop:
+    case screen::menuchap:
+    case screen::setting:
+    case screen::menuChallenge:
+      OnClickButtonHome();
+      current = screen::home;
+      break;
+    case screen::game:
+      GameToLevel();
+      break;
+    case screen::gameover:
+      if (gameOverPanel) gameOverPanel->SetActive(false);
+      Retry();
+      current = screen::game;
+      break;
+    case screen::endchapter:
+      OnClickButtonHome();
+      for (PanelInterface* prompt : {notiNextChapter.get(), notiComingSoon.get(), ratePanel.get()})
+        if (prompt) prompt->gameObject()->SetActive(false);
+      current = screen::home;
+      break;
+    default:
+      // The quit prompt, the pause, win and offer panels answer here once they are in the scene.
+      break;
+  }
 }
 
 void Controller::ActiveGame(const LevelData& levelData) {
@@ -122,6 +300,8 @@ engine::Routine Controller::DoWaitActiveGame(LevelData levelData) {
   if (GameController* round = gameController) round->Show();
   if (GameUI* hud = gameUI) hud->Show();
   PrepareGame(levelData);
+  if (HomeController* home = homeController)
+    if (const GameController* round = gameController; round && round->levelMap) home->SetWaterColor(round->levelMap->waterColor);
   co_await engine::NextFrame();
 }
 
@@ -155,18 +335,55 @@ void Controller::SetRewardUser() {
   if (AdsService* ads = AdsService::Instance()) ads->SetInterstitialTimer(kRewardedAdvertQuietSeconds);
 }
 
+bool Controller::IsExistInArray(int value, const std::vector<int>& array) {
+  for (const int element : array) {
+    if (element != value || engine::PlayerPrefs::GetInt(PrefKeys::RateIn(value), 0) != 0) continue;
+    engine::PlayerPrefs::SetInt(PrefKeys::RateIn(value), 1);
+    return true;
+  }
+  return false;
+}
+
+int Controller::GetStarInChaper(int chapter) {
+  const PrefInfo1* store = PrefInfo1::Instance;
+  if (!store) return 0;
+  int stars = 0;
+  for (int level = 12 * chapter - 11; level <= 12 * chapter; ++level) stars += store->GetStar(level);
+  return stars;
+}
+
 void Controller::NextLevel() {
   GameController* round = gameController;
   if (!round) return;
   const int level = round->currentLevel;
+  if (OpensRatingPrompt(level)) return;
   if (level % 12 == 0 && !ContinuesIntoNextChapter(level / 12)) return;
   const LevelData* next = round->selectedLevelData.next;
   if (!next) {
     engine::LogWarning("no level follows level " + std::to_string(level) + " of its list");
     return;
   }
+  // A next level whose template is missing (the loader has said why) would leave an empty sky.
+  if (!LevelGenerator::HasLevel(next->gameMode, next->level)) {
+    round->ClearLevel();
+    if (GameUI* hud = gameUI) hud->Deactive();
+    OnClickButtonHome();
+    return;
+  }
   round->PrePareNextLevel(*next);
   if (GameUI* hud = gameUI) hud->Active();
+}
+
+bool Controller::OpensRatingPrompt(int level) {
+  // Without the prompt in the scene no flag is spent: the offer waits for a game that can make it.
+  PanelInterface* prompt = ratePanel;
+  if (!prompt || engine::PlayerPrefs::GetInt(PrefKeys::kRate, 0) != 0) return false;
+  if (!IsExistInArray(level, StoredList::ReadInts(PrefKeys::kLevelShowRate, PrefKeys::kDefaultLevelShowRate)))
+    return false;
+  if (GameController* round = gameController) round->ClearLevel();
+  if (GameUI* hud = gameUI) hud->Deactive();
+  prompt->Active();
+  return true;
 }
 
 bool Controller::ContinuesIntoNextChapter(int finishedChapter) {
@@ -174,13 +391,31 @@ bool Controller::ContinuesIntoNextChapter(int finishedChapter) {
   if (GameUI* hud = gameUI) hud->Deactive();
   if (finishedChapter >= chapterTotal) {
     ShowTopBar();
+    OpenPromptOrGoHome(notiComingSoon);
     return false;
   }
   const PrefInfo1* store = PrefInfo1::Instance;
   const int state = store ? store->GetChapterState(finishedChapter + 1) : PrefInfo1::kChapterLocked;
-  if (state == PrefInfo1::kChapterLocked || state == PrefInfo1::kChapterLockedPremium)
-    if (topUI) topUI->SetActive(true);
-  return state == PrefInfo1::kChapterUnlocked;
+  if (state == PrefInfo1::kChapterUnlocked) return true;
+  if (topUI) topUI->SetActive(true);
+  if (state == PrefInfo1::kChapterLocked) {
+    if (notiNextChapter) StartCoroutine(EnableNextChapter());
+    else OnClickButtonHome();
+  } else if (state == PrefInfo1::kChapterLockedPremium) {
+    // The premium chapter's own prompt takes over here once the scene has one.
+    OnClickButtonHome();
+  }
+  return false;
+}
+
+engine::Routine Controller::EnableNextChapter() {
+  co_await engine::NextFrame();
+  if (PanelInterface* prompt = notiNextChapter) prompt->Active();
+}
+
+void Controller::OpenPromptOrGoHome(PanelInterface* prompt) {
+  if (prompt) prompt->Active();
+  else OnClickButtonHome();
 }
 
 bool Controller::IsWinScreenOpen() const { return winGamePanel && winGamePanel->activeInHierarchy(); }
@@ -190,6 +425,9 @@ bool Controller::IsGameOverScreenOpen() const { return gameOverPanel && gameOver
 void Controller::OpenWinScreen() {
   if (winGamePanel) winGamePanel->SetActive(true);
   ShowTopBar();
+  // Without a win panel over it, the top bar's home button stands alone over the finished level.
+  if (!winGamePanel)
+    if (GameUI* hud = gameUI) hud->Deactive();
 }
 
 void Controller::OpenGameOverScreen() {

@@ -1,6 +1,9 @@
 #pragma once
-// The application-level singleton: starts each level by handing it to the round controller,
-// restarts it, and holds the static level counts and the screens the round hands over to.
+// The application-level singleton: opens the home screen at start-up, starts each level by
+// handing it to the round controller, restarts it, moves the player on after a won round, goes
+// back home, answers the back key on the screen it believes is showing, unlocks premium chapters
+// whose wait has passed, and holds the static level counts and the screens the round hands
+// over to.
 #include <array>
 #include <string>
 
@@ -8,11 +11,14 @@
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/world_ref.h"
+#include "engine/ui/text.h"
 #include "game/round/game_controller.h"
 #include "game/round/game_ui.h"
 #include "game/round/level_data.h"
 #include "game/round/level_map.h"
 #include "game/round/round_host.h"
+#include "game/screens/home_controller.h"
+#include "game/shared/panel_interface.h"
 #include "game/shared/level_counts.h"
 
 namespace game {
@@ -35,6 +41,14 @@ class Controller : public RoundHost {
   void Visit(engine::FieldVisitor& v) override;
   bool CallMethod(std::string_view method) override;
   void Awake() override;
+  void Update() override;
+  void OnApplicationFocus(bool focus) override;
+
+  // Start-up: the level that opens the challenges, and its notice.
+  void LoadRule();
+  // Unlocks the premium chapters whose free-unlock wait, counted from when their prompt was
+  // first shown, has passed.
+  void LoadChapter();
 
   // Starts a level: counts it, reports it, and hands it to the round controller.
   void ActiveGame(const LevelData& levelData) override;
@@ -45,6 +59,22 @@ class Controller : public RoundHost {
   // follower is not open, back to the menus.
   void NextLevel() override;
   void SetRewardUser() override;
+  // Whether the rating prompt is due at `value`: the first element of `array` equal to it whose
+  // "Rate_In_" flag is still 0 gets the flag set, and the answer is true.
+  static bool IsExistInArray(int value, const std::vector<int>& array);
+  // Stars earned over the twelve levels of a chapter.
+  static int GetStarInChaper(int chapter);
+
+  // Back to the home screen from wherever the player is.
+  void OnClickButtonHome();
+  void PrepareHome(bool toHome);
+  // Leaves a round for the menu it was started from (home for a round started there).
+  void GameToLevel();
+  // Pauses the round, while the round allows it.
+  void OnClickPauseButton();
+  void OnClickComingSoonBtn();
+  // Hides the no-connection or the not-enough-levels notice.
+  void OnClickHidePanel();
 
   bool IsWinScreenOpen() const override;
   bool IsGameOverScreenOpen() const override;
@@ -65,10 +95,14 @@ class Controller : public RoundHost {
   GameMode mode = GameMode::Normal;
   int totalChallengeMode = 3;
   int chapterTotal = 15;
+  engine::Ref<HomeController> homeController;
   engine::Ref<GameController> gameController;
   engine::Ref<engine::GameObject> gameOverPanel, winGamePanel, pausePanel;
   engine::Ref<GameUI> gameUI;
   engine::Ref<engine::GameObject> topUI;
+  engine::Ref<engine::Text> coinText;
+  // The prompts that follow a won round: rating, the next chapter, the end of the game.
+  engine::Ref<PanelInterface> ratePanel, notiNextChapter, notiComingSoon;
   bool isTest = false;
   int countGame = 0;
   int countDisplayPet = 0;
@@ -80,17 +114,34 @@ class Controller : public RoundHost {
   bool haveAnimBg = false;
   std::vector<engine::Ref<engine::SkeletonAnimation>> listSke;  // the background animations
   int unlockChallengeMode = 30;
+  engine::Ref<engine::GameObject> wifiPanel, notEnoughLevelPanel;
+  engine::Ref<engine::Text> notEnoughLevelText;
   screen current = screen::shop;
   screen prev = screen::home;
+  // The back key is taken only after `timeBack` (game time), at least `delayBack` after the last.
+  float timeBack = 0;
+  float delayBack = 0.3f;
   // The back key works; panels that must be answered lock it while open.
   bool canBack = true;
 
  private:
   engine::Routine DoWaitActiveGame(LevelData levelData);
+  engine::Routine DelayHomeMenu();
+  engine::Routine EnableNextChapter();
+  // The back key's action on the screen the controller believes is showing.
+  void OnBackKey();
+  void ActOnCurrentScreen();
+  // Hides the notices the back key closes first; false when none was showing.
+  bool HideNotices();
+  // The rating prompt opens instead of the next level when it is due at `level`.
+  bool OpensRatingPrompt(int level);
   int PickBackgroundAnimation() const;
   void LogPremiumChapterOpen(int level);
   // At the end of a chapter: whether the round goes on to the next chapter's first level.
   bool ContinuesIntoNextChapter(int finishedChapter);
+  // Opens a prompt; without one in the scene the player goes home, where the play control
+  // carries on from the last level won.
+  void OpenPromptOrGoHome(PanelInterface* prompt);
 };
 
 }  // namespace game

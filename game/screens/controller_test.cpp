@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/time.h"
 #include "engine/platform/random.h"
+#include "engine/platform/wall_clock.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/progress/pref_info1.h"
+#include "game/progress/pref_keys.h"
+#include "game/progress/stored_date_time.h"
 #include "game/round/testing/level_fixture.h"
 
 namespace game {
@@ -158,6 +162,94 @@ TEST(ControllerTest, AfterTheLastChapterTheMenuBarShows) {
   EXPECT_TRUE(scene.topUI->activeSelf());
   EXPECT_TRUE(scene.topUI->transform()->GetChild(0)->gameObject()->activeSelf());
   EXPECT_FALSE(scene.topUI->transform()->GetChild(1)->gameObject()->activeSelf());
+}
+
+// The controller with the progress store beside it, prefs in memory and the clock stopped.
+struct StoreScene : AppScene {
+  PrefInfo1* store = nullptr;
+  const engine::WallClock::time_point now = engine::WallClock::time_point(std::chrono::hours(24 * 20000));
+  StoreScene() {
+    engine::PlayerPrefs::OpenInMemory();
+    engine::WallClock::Freeze(now);
+    store = world.CreateObject("PrefInfo1")->AddComponent<PrefInfo1>();
+  }
+};
+
+TEST(ControllerTest, TheRatingPromptIsDueOnceAtEachListedLevel) {
+  StoreScene scene;
+  const std::vector<int> listed{5, 10, 5};
+  EXPECT_FALSE(Controller::IsExistInArray(6, listed));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Rate_In_6", 0), 0) << "an unlisted level spends no flag";
+  EXPECT_TRUE(Controller::IsExistInArray(5, listed));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Rate_In_5", 0), 1);
+  EXPECT_FALSE(Controller::IsExistInArray(5, listed)) << "listed twice, still offered once";
+  EXPECT_TRUE(Controller::IsExistInArray(10, listed));
+  EXPECT_FALSE(Controller::IsExistInArray(5, {}));
+}
+
+TEST(ControllerTest, AChaptersStarsAreItsTwelveLevels) {
+  StoreScene scene;
+  scene.store->SetStarOfLevel(12, 3);  // chapter 1's last
+  scene.store->SetStarOfLevel(13, 2);  // chapter 2's first
+  scene.store->SetStarOfLevel(24, 1);
+  scene.store->SetStarOfLevel(25, 3);
+  EXPECT_EQ(Controller::GetStarInChaper(1), 3);
+  EXPECT_EQ(Controller::GetStarInChaper(2), 3);
+  EXPECT_EQ(Controller::GetStarInChaper(3), 3);
+  EXPECT_EQ(Controller::GetStarInChaper(4), 0);
+}
+
+TEST(ControllerTest, PremiumChaptersOpenOnceTheirWaitHasPassed) {
+  StoreScene scene;
+  scene.store->InitChapterState(6);
+  // Chapter 6 waits one minute, chapter 7 two, chapter 8 five.
+  StoredDateTime::Write(PrefKeys::AutoUnlockPremiumChapter(6), scene.now - std::chrono::seconds(90));
+  StoredDateTime::Write(PrefKeys::AutoUnlockPremiumChapter(7), scene.now - std::chrono::seconds(90));
+  scene.app->LoadChapter();
+  EXPECT_EQ(scene.store->GetChapterState(6), PrefInfo1::kChapterUnlocked);
+  EXPECT_EQ(scene.store->GetChapterState(7), PrefInfo1::kChapterLockedPremium);
+  EXPECT_EQ(scene.store->GetChapterState(8), PrefInfo1::kChapterLockedPremium) << "its prompt was never shown";
+  // Coming back to the game half a minute later opens chapter 7 too.
+  scene.world.Frame(1.f / 60);
+  engine::WallClock::Freeze(scene.now + std::chrono::seconds(30));
+  scene.world.SetApplicationFocus(false);
+  EXPECT_EQ(scene.store->GetChapterState(7), PrefInfo1::kChapterLockedPremium);
+  scene.world.SetApplicationFocus(true);
+  EXPECT_EQ(scene.store->GetChapterState(7), PrefInfo1::kChapterUnlocked);
+}
+
+TEST(ControllerTest, AnUnreadableWaitListFallsBackToTheDefaultWaits) {
+  StoreScene scene;
+  scene.store->InitChapterState(6);
+  engine::PlayerPrefs::SetString(PrefKeys::kPremiumWaits, "soon");
+  StoredDateTime::Write(PrefKeys::AutoUnlockPremiumChapter(6), scene.now - std::chrono::seconds(90));
+  scene.app->LoadChapter();
+  EXPECT_EQ(scene.store->GetChapterState(6), PrefInfo1::kChapterUnlocked);
+}
+
+TEST(ControllerTest, PauseWaitsForTheRoundToAllowIt) {
+  StoreScene scene;
+  engine::GameObject* pause = scene.world.CreateObject("Pause");
+  pause->SetActive(false);
+  scene.app->pausePanel = pause;
+  scene.round->canClickPause = false;
+  scene.app->OnClickPauseButton();
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  EXPECT_FALSE(pause->activeSelf());
+  scene.round->canClickPause = true;
+  scene.app->OnClickPauseButton();
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_TRUE(pause->activeSelf());
+  engine::Time::SetTimeScale(1);
+}
+
+TEST(ControllerTest, TheChallengeNoticeNamesTheStoredLevel) {
+  StoreScene scene;
+  engine::PlayerPrefs::SetInt(PrefKeys::kUnlockChallengeMode, 40);
+  scene.app->notEnoughLevelText = testing::AddText(scene.app->gameObject(), "Notice");
+  scene.app->LoadRule();
+  EXPECT_EQ(scene.app->unlockChallengeMode, 40);
+  EXPECT_EQ(scene.app->notEnoughLevelText->text, "You need play <color=#CD5C5C>LEVEL 40</color>");
 }
 
 }  // namespace

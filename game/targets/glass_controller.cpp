@@ -68,10 +68,11 @@ bool GlassController::IsBottleChallenge() const {
   return round && round->gameMode == GameMode::Challenge && MapRule(*round) == MODE::MODE5;
 }
 
-void GlassController::Start() {
-  _rigid = GetComponent<engine::Rigidbody2D>();
-  DisplayTut();
-}
+// The body is known from the moment the glass exists, so a contact in its very first step can
+// already break it.
+void GlassController::Awake() { _rigid = GetComponent<engine::Rigidbody2D>(); }
+
+void GlassController::Start() { DisplayTut(); }
 
 void GlassController::DisplayTut() { SetActiveIfPresent(tut, isTut); }
 

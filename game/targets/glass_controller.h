@@ -30,6 +30,7 @@ class GlassController : public engine::Behaviour {
 
   void Visit(engine::FieldVisitor& v) override;
   engine::Routine MakeRoutine(std::string_view name) override;
+  void Awake() override;
   void Start() override;
   void OnEnable() override;
 

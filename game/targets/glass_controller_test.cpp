@@ -178,5 +178,32 @@ TEST_F(GlassTest, ShardsFlyAlongTheGlassesTravelAndAGlassAtRestGivesThemNoPush) 
   EXPECT_FALSE(moving->glass->transform()->GetChild(0)->gameObject()->activeSelf());
 }
 
+// In the bottle challenge a glass grows in, counts down from six and pops away at zero; one
+// that breaks on the way fades but stays until its countdown is over.
+TEST_F(GlassTest, AChallengeGlassCountsDownAndVanishesBrokenOrNot) {
+  scene.StartCupRound(3, 0, 1, MODE::MODE5);
+  scene.round->gameMode = GameMode::Challenge;
+  Slab("Untagged", -3);
+  GlassController* whole = Place("Glass/Glass", {-1, -3 + 0.36f});
+  GlassController* broken = Place("Glass/Bottle", {1, -3 + 0.5f});
+  EXPECT_NEAR(whole->transform()->localScale().x, GlassController::kChallengeScale, 1e-5f);
+  EXPECT_TRUE(whole->_rigid->isKinematic()) << "it holds still while it appears";
+  scene.Run(0.2f);
+  EXPECT_FALSE(whole->_rigid->isKinematic());
+  EXPECT_EQ(whole->timeText->text, "5");
+  broken->BreakFromPart();
+  EXPECT_EQ(scene.round->NumberGlassBreak(), 1);
+  scene.Run(1.2f);
+  EXPECT_FALSE(broken->canvasText->activeSelf());
+  EXPECT_EQ(broken->spriteRenderer1->color().a, 0) << "faded a second after the break";
+  scene.Run(3.0f);
+  EXPECT_EQ(whole->timeText->text, "1");
+  EXPECT_TRUE(broken->gameObject()->activeSelf()) << "a broken glass stays until its time is up";
+  scene.Run(1.7f);
+  EXPECT_FALSE(whole->gameObject()->activeSelf());
+  EXPECT_FALSE(broken->gameObject()->activeSelf());
+  EXPECT_EQ(scene.round->NumberGlassBreak(), 1) << "a glass that times out counts nothing";
+}
+
 }  // namespace
 }  // namespace game

@@ -18,6 +18,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/content_dir.h"
+#include "engine/platform/user_data_dir.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
 
@@ -49,6 +50,8 @@ class FocusForwarder {
   int id_;
 };
 
+std::filesystem::path SpriteCacheDir() { return UserCacheDir() / "sprites"; }
+
 std::string TimestampedScreenshotName() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -62,6 +65,26 @@ void RunFrame(World& world, const DesktopHooks& hooks, int frame, float seconds)
   if (hooks.beforeFrame) hooks.beforeFrame(world, frame);
   Input::BeginFrame();
   world.Frame(seconds);
+}
+
+// SDL falls back to a video driver without a screen when it finds no display; a window there is
+// invisible, so the player would wait for nothing. Asked for by name (SDL_VIDEODRIVER, tests), it
+// is what the caller wants.
+bool HasNoRealDisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return true;
+  const std::string name = driver;
+  if (name != "offscreen" && name != "dummy") return false;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return !asked || name != asked;
+}
+
+// Keeps the display awake while the game asks for it.
+void ApplyScreenSleep(bool& neverSleeps) {
+  if (neverSleeps == Application::screenNeverSleeps()) return;
+  neverSleeps = Application::screenNeverSleeps();
+  if (neverSleeps) SDL_DisableScreenSaver();
+  else SDL_EnableScreenSaver();
 }
 
 int SaveFinalScreenshot(World& world, const std::string& path) {
@@ -122,6 +145,7 @@ std::unique_ptr<RenderDevice> DesktopApp::MakeHeadlessDevice() const {
   std::string error;
   auto device = SdlRenderDevice::Offscreen(options_.headlessSize.x, options_.headlessSize.y, error);
   if (!device) LogError("cannot make the offscreen software renderer: " + error);
+  if (device) device->UseRasterCache(SpriteCacheDir());
   return device;
 }
 
@@ -130,6 +154,11 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
   if (!sdl.ok) {
     LogError(std::string("no display available (") + SDL_GetError() +
              "); run with --headless to render without a window");
+    return 1;
+  }
+  if (HasNoRealDisplay()) {
+    LogError(std::string("no display: SDL started its ") + SDL_GetCurrentVideoDriver() +
+             " video driver, which shows nothing; run with --headless to play without a window");
     return 1;
   }
   SDL_Window* window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -146,10 +175,11 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
     SDL_DestroyWindow(window);
     return 1;
   }
-  LogInfo(std::string("rendering with SDL's ") + device->rendererName() + " renderer");
+  device->UseRasterCache(SpriteCacheDir());
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(SDL_GetRenderer(window), &info);
   const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  LogInfo(std::string("rendering with SDL's ") + device->rendererName() + " renderer" + (vsync ? ", vsync on" : ""));
 
   int status = 0;
   {
@@ -167,11 +197,13 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
       translator.SetWindowSize({ww, wh}, {pw, ph});
     };
     syncSize();
+    bool neverSleeps = !Application::screenNeverSleeps();
     Uint64 last = SDL_GetPerformanceCounter();
     const double tick = 1.0 / static_cast<double>(SDL_GetPerformanceFrequency());
     bool running = true;
     for (int frame = 0; running; ++frame) {
       bool screenshot = false;
+      ApplyScreenSleep(neverSleeps);
       SDL_Event event;
       while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) running = false;
@@ -191,10 +223,13 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
       const bool lastFrame = options_.frames > 0 && frame + 1 >= options_.frames;
       if (lastFrame) status = SaveFinalScreenshot(world, options_.screenshot);
       device->Present();
-      if (lastFrame || Application::IsQuitRequested()) running = false;
-      if (!vsync) {
+      if (lastFrame || Application::IsQuitRequested()) break;  // no pacing wait after the last frame
+      // A display that claims vsync may not wait (a virtual one), so the frame rate is capped
+      // either way; with a real vsync the present has already taken the frame's time.
+      if (Application::targetFrameRate() > 0) {
+        const double frameSeconds = 1.0 / Application::targetFrameRate();
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) * tick;
-        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+        if (spent < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
       }
     }
     if (hooks.afterRun) hooks.afterRun(world);

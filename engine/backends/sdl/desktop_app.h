@@ -1,7 +1,8 @@
 #pragma once
 // The desktop program's frame loop. Windowed: opens a resizable window (540 × 960 by default,
-// high-DPI aware), pumps SDL events into Input, runs World::Frame with real time, draws and
-// shows the frame at 60 frames per second (vsync, or paced when the renderer has none);
+// high-DPI aware; refused when SDL has only a driver without a screen that nobody asked for),
+// pumps SDL events into Input, runs World::Frame with real time, draws and shows the frame,
+// capped at the game's target frame rate (Application::targetFrameRate, 60);
 // F11 toggles fullscreen, F12 saves a screenshot. Headless: runs a fixed number of frames of
 // 1/60 s on the null render device and draws none of them; with a screenshot, the last frame
 // alone is drawn by the software renderer into an offscreen surface and saved as a PNG — no

@@ -6,10 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/render/svg_size.h"
+
+#include <glm/common.hpp>
 
 namespace engine {
 namespace {
@@ -37,56 +42,111 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& e
   return text.str();
 }
 
-SDL_Surface* LoadSvgSurface(const std::string& path, float scale, std::string& error) {
-  const std::optional<std::string> text = ReadWholeFile(path, error);
-  if (!text) return nullptr;
-  // SDL_image's SVG reader leaks on input that is not SVG at all; such files stop here.
-  if (text->find("<svg") == std::string::npos) {
-    error = "not an SVG file (no <svg> element)";
-    return nullptr;
-  }
-  // The file's own size first, then the raster at the size wanted.
-  SDL_RWops* rw = SDL_RWFromConstMem(text->data(), static_cast<int>(text->size()));
+// The raster size of an SVG at `scale`: from the size the file declares when that is whole
+// pixels (what the reader would find), else by reading it once at its own size.
+std::optional<glm::ivec2> RasterSize(const std::string& text, float scale, std::string& error) {
+  auto scaled = [scale](glm::vec2 native) {
+    return glm::ivec2(std::max(1, static_cast<int>(std::lround(native.x * scale))),
+                      std::max(1, static_cast<int>(std::lround(native.y * scale))));
+  };
+  if (const std::optional<glm::vec2> declared = SvgDeclaredSize(text); declared && *declared == glm::floor(*declared))
+    return scaled(*declared);
+  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
   SDL_Surface* native = IMG_LoadSVG_RW(rw);
+  SDL_RWclose(rw);
   if (!native || native->w <= 0 || native->h <= 0) {
     error = native ? "the SVG has no size" : "not a readable SVG: " + SdlError();
     if (native) SDL_FreeSurface(native);
-    SDL_RWclose(rw);
-    return nullptr;
+    return std::nullopt;
   }
-  const int width = std::max(1, static_cast<int>(std::lround(native->w * scale)));
-  const int height = std::max(1, static_cast<int>(std::lround(native->h * scale)));
+  const glm::ivec2 size = scaled({native->w, native->h});
   SDL_FreeSurface(native);
-  SDL_RWseek(rw, 0, RW_SEEK_SET);
-  SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, width, height);
-  SDL_RWclose(rw);
-  if (!sized) error = "not a readable SVG: " + SdlError();
-  return sized;
+  return size;
 }
 
-bool IsOpaque(SDL_Surface* surface) {
-  if (!surface->format->Amask) return true;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return false;
-  bool opaque = true;
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h && opaque; ++y) {
-    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-    for (int x = 0; x < rgba->w; ++x)
-      if (row[x * 4 + 3] != 255) {
-        opaque = false;
-        break;
-      }
+// The SVG drawn at `size`, in the texture format.
+SDL_Surface* RasteriseSvg(const std::string& text, glm::ivec2 size, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  SDL_Surface* sized = IMG_LoadSizedSVG_RW(rw, size.x, size.y);
+  SDL_RWclose(rw);
+  if (!sized) {
+    error = "not a readable SVG: " + SdlError();
+    return nullptr;
   }
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(sized, kTextureFormat, 0);
+  SDL_FreeSurface(sized);
+  if (!surface) error = SdlError();
+  return surface;
+}
+
+std::vector<std::uint32_t> PixelsOf(SDL_Surface* surface) {
+  std::vector<std::uint32_t> pixels(static_cast<size_t>(surface->w) * surface->h);
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y)
+    std::memcpy(pixels.data() + static_cast<size_t>(y) * surface->w,
+                static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch, surface->w * 4);
+  SDL_UnlockSurface(surface);
+  return pixels;
+}
+
+SDL_Surface* SurfaceOf(const std::vector<std::uint32_t>& pixels, glm::ivec2 size) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, kTextureFormat);
+  if (!surface) return nullptr;
+  SDL_LockSurface(surface);
+  for (int y = 0; y < size.y; ++y)
+    std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch,
+                pixels.data() + static_cast<size_t>(y) * size.x, size.x * 4);
+  SDL_UnlockSurface(surface);
+  return surface;
+}
+
+// What draws the sprites, named for the raster cache: another version may draw them otherwise.
+std::string RasteriserName() {
+  const SDL_version* v = IMG_Linked_Version();
+  return "SDL_image " + std::to_string(v->major) + "." + std::to_string(v->minor) + "." + std::to_string(v->patch) +
+         " ARGB8888";
+}
+
+// `surface` is in the texture format: alpha is the top byte of each pixel.
+bool IsOpaque(SDL_Surface* surface) {
+  SDL_LockSurface(surface);
+  bool opaque = true;
+  for (int y = 0; y < surface->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    opaque = std::all_of(row, row + surface->w, [](std::uint32_t argb) { return argb >> 24 == 0xFF; });
+  }
+  SDL_UnlockSurface(surface);
   return opaque;
+}
+
+// Whether an accelerated renderer is an OpenGL that rasterises on the processor (llvmpipe,
+// softpipe, swrast: a machine or a virtual display without a graphics card). Its fragment
+// shading costs several times what SDL's own software renderer spends on the same frame.
+bool RasterisesOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string_view text(reinterpret_cast<const char*>(name));
+  return text.find("llvmpipe") != std::string_view::npos || text.find("softpipe") != std::string_view::npos ||
+         text.find("Software Rasterizer") != std::string_view::npos || text.find("swrast") != std::string_view::npos;
 }
 
 }  // namespace
 
 std::unique_ptr<SdlRenderDevice> SdlRenderDevice::ForWindow(SDL_Window* window, std::string& error) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  // Unless a renderer was asked for by name, a processor-drawn OpenGL gives way to SDL's software
+  // renderer, whose frames go straight to the window (not through that OpenGL again).
+  const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  if (renderer && (!asked || !*asked) && RasterisesOnTheProcessor(renderer)) {
+    SDL_DestroyRenderer(renderer);
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    renderer = nullptr;
+  }
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     error = SdlError();
@@ -150,15 +210,27 @@ SDL_Texture* SdlRenderDevice::Find(TextureId id) const {
   return id > 0 && id <= textures_.size() ? textures_[id - 1] : nullptr;
 }
 
+void SdlRenderDevice::UseRasterCache(const std::filesystem::path& dir) { rasters_ = RasterCache(dir, RasteriserName()); }
+
+SDL_Surface* SdlRenderDevice::RasterOf(const std::string& text, glm::ivec2 size, std::string& error) {
+  if (const auto kept = rasters_.Load(text, size.x, size.y)) return SurfaceOf(*kept, size);
+  SDL_Surface* surface = RasteriseSvg(text, size, error);
+  if (surface) rasters_.Store(text, size.x, size.y, PixelsOf(surface));
+  return surface;
+}
+
 std::optional<TextureInfo> SdlRenderDevice::LoadSvg(const std::string& path, float scale, std::string& error) {
-  SDL_Surface* loaded = LoadSvgSurface(path, scale, error);
-  if (!loaded) return std::nullopt;
-  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, kTextureFormat, 0);
-  SDL_FreeSurface(loaded);
-  if (!surface) {
-    error = SdlError();
+  const std::optional<std::string> text = ReadWholeFile(path, error);
+  if (!text) return std::nullopt;
+  // SDL_image's SVG reader leaks on input that is not SVG at all; such files stop here.
+  if (text->find("<svg") == std::string::npos) {
+    error = "not an SVG file (no <svg> element)";
     return std::nullopt;
   }
+  const std::optional<glm::ivec2> size = RasterSize(*text, scale, error);
+  if (!size) return std::nullopt;
+  SDL_Surface* surface = RasterOf(*text, *size, error);
+  if (!surface) return std::nullopt;
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   const TextureInfo info{0, surface->w, surface->h};
   const bool opaque = IsOpaque(surface);

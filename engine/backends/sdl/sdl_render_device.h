@@ -2,9 +2,11 @@
 // The SDL renderer as a render device: SDL_RenderGeometry for every triangle, SDL_image for SVG
 // sprites and PNG screenshots, SDL_ttf for glyphs. Made either for a window (accelerated with
 // vsync, else the software renderer) or offscreen on a surface (software, no display needed).
+#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "engine/render/raster_cache.h"
 #include "engine/render/render_device.h"
 
 struct SDL_Renderer;
@@ -24,6 +26,9 @@ class SdlRenderDevice final : public RenderDevice {
 
   // "opengl", "software"…
   const char* rendererName() const;
+  // Keeps rasterised sprites in `dir` and reads them back instead of rasterising again (none
+  // are kept unless this is called).
+  void UseRasterCache(const std::filesystem::path& dir);
 
   glm::ivec2 OutputSize() const override;
   std::optional<TextureInfo> LoadSvg(const std::string& path, float scale, std::string& error) override;
@@ -54,6 +59,8 @@ class SdlRenderDevice final : public RenderDevice {
   TextureId Keep(SDL_Texture* texture);
   SDL_Texture* Find(TextureId id) const;
   TTF_Font* SizedFont(FontId font, int pixelSize);
+  // The SVG's pixels at `size`: kept ones when sound, else freshly drawn (and kept).
+  SDL_Surface* RasterOf(const std::string& svgText, glm::ivec2 size, std::string& error);
 
   SDL_Renderer* renderer_;
   SDL_Surface* surface_;  // the offscreen target, or null for a window
@@ -67,6 +74,7 @@ class SdlRenderDevice final : public RenderDevice {
   bool drawFailureReported_ = false;
   bool software_ = false;
   std::vector<std::uint32_t> converted_;  // pixels on their way to a texture
+  RasterCache rasters_{{}, {}};
 };
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/backends/null/null_render_device.h"
+#include "engine/platform/testing/scoped_temp_dir.h"
+#include "engine/render/raster_cache.h"
 
 namespace engine {
 namespace {
@@ -44,6 +46,31 @@ TEST_F(SdlDevice, EveryShippedSpriteHasTheSizeTheNullDeviceAnswers) {
     ++checked;
   }
   EXPECT_GT(checked, 0);
+}
+
+// A kept raster is read back instead of drawn again; a damaged one is drawn again and replaced.
+TEST_F(SdlDevice, SpritesAreKeptOnDiskAndADamagedOneIsDrawnAgain) {
+  ASSERT_TRUE(device);
+  testing::ScopedTempDir cache;
+  const std::string path = std::string(PARABOLA_TEST_DATA_DIR) + "/sprites/red.svg";
+  std::string error;
+  device->UseRasterCache(cache.path());
+  const auto first = device->LoadSvg(path, 0.5f, error);
+  ASSERT_TRUE(first) << error;
+  std::vector<std::filesystem::path> entries;
+  for (const auto& e : std::filesystem::directory_iterator(cache.path())) entries.push_back(e.path());
+  ASSERT_EQ(entries.size(), 1u);
+  const auto kept = std::filesystem::file_size(entries[0]);
+  // Damage the entry: the next start must not trust it.
+  std::filesystem::resize_file(entries[0], kept / 2);
+  std::string again;
+  auto other = SdlRenderDevice::Offscreen(64, 64, again);
+  other->UseRasterCache(cache.path());
+  const auto second = other->LoadSvg(path, 0.5f, error);
+  ASSERT_TRUE(second) << error;
+  EXPECT_EQ(second->width, first->width);
+  EXPECT_EQ(second->height, first->height);
+  EXPECT_EQ(std::filesystem::file_size(entries[0]), kept);
 }
 
 }  // namespace
