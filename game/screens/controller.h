@@ -17,7 +17,9 @@
 #include "game/round/level_data.h"
 #include "game/round/level_map.h"
 #include "game/round/round_host.h"
+#include "game/screens/get3_star_controller.h"
 #include "game/screens/home_controller.h"
+#include "game/screens/win_game_panel.h"
 #include "game/shared/panel_interface.h"
 #include "game/shared/level_counts.h"
 
@@ -81,6 +83,10 @@ class Controller : public RoundHost {
   // The win panel with the top bar over it; the game-over panel.
   void OpenWinScreen() override;
   void OpenGameOverScreen() override;
+  bool OfferThirdStar(int star) override;
+  // The three-star offer's watch control, and what its advert grants.
+  void OnClick3Star();
+  void On3StarRewarded();
   void ShowTopBar() override;
   void SetCurrentScreen(screen value) override { current = value; }
   void SetCanBack(bool value) override { canBack = value; }
@@ -97,7 +103,8 @@ class Controller : public RoundHost {
   int chapterTotal = 15;
   engine::Ref<HomeController> homeController;
   engine::Ref<GameController> gameController;
-  engine::Ref<engine::GameObject> gameOverPanel, winGamePanel, pausePanel;
+  engine::Ref<engine::GameObject> gameOverPanel, pausePanel;
+  engine::Ref<WinGamePanel> winGamePanel;
   engine::Ref<GameUI> gameUI;
   engine::Ref<engine::GameObject> topUI;
   engine::Ref<engine::Text> coinText;
@@ -116,6 +123,7 @@ class Controller : public RoundHost {
   int unlockChallengeMode = 30;
   engine::Ref<engine::GameObject> wifiPanel, notEnoughLevelPanel;
   engine::Ref<engine::Text> notEnoughLevelText;
+  engine::Ref<Get3StarController> get3StarPanel;
   screen current = screen::shop;
   screen prev = screen::home;
   // The back key is taken only after `timeBack` (game time), at least `delayBack` after the last.

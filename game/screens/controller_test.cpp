@@ -40,7 +40,7 @@ TEST(ControllerTest, TheRoundEndsOnOnePanelOnly) {
     scene.world.CreateObject("HomeBar", topUI->transform());
     for (engine::GameObject* panel : {gameOver, win, topUI}) panel->SetActive(false);
     scene.app->gameOverPanel = gameOver;
-    scene.app->winGamePanel = win;
+    scene.app->winGamePanel = win->AddComponent<WinGamePanel>();
     scene.app->topUI = topUI;
     // Won with the first of three balls: three stars, so the win panel follows at once.
     scene.StartRound(MakeTemplate(scene.world, MODE::MODE1, scores ? 3 : 1));
