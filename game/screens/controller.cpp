@@ -57,6 +57,7 @@ void Controller::Visit(engine::FieldVisitor& v) {
   v.Field("notEnoughLevelPanel", notEnoughLevelPanel);
   v.Field("notEnoughLevelText", notEnoughLevelText);
   v.Field("get3StarPanel", get3StarPanel);
+  v.Field("continuePanel", continuePanel);
   v.Field("current", current);
   v.Field("prev", prev);
   v.Field("timeBack", timeBack);
@@ -73,6 +74,7 @@ bool Controller::CallMethod(std::string_view method) {
   else if (method == "OnClickComingSoonBtn") OnClickComingSoonBtn();
   else if (method == "OnClickHidePanel") OnClickHidePanel();
   else if (method == "OnClick3Star") OnClick3Star();
+  else if (method == "OnClickChapterBtn") OnClickChapterBtn();
   else return Base::CallMethod(method);
   return true;
 }
@@ -128,7 +130,7 @@ engine::Routine Controller::DelayHomeMenu() {
   if (engine::Time::timeScale() == 0) engine::Time::SetTimeScale(1);
   if (GameUI* hud = gameUI; hud && hud->gameObject()->activeSelf()) hud->Deactive();
   if (WinGamePanel* win = winGamePanel; win && win->gameObject()->activeSelf()) win->Deactive();
-  if (engine::GameObject* panel = gameOverPanel) panel->SetActive(false);
+  if (GameOverPanel* panel = gameOverPanel) panel->gameObject()->SetActive(false);
   if (ratePanel) ratePanel->gameObject()->SetActive(false);
   PrepareHome(false);
   co_await engine::NextFrame();
@@ -168,10 +170,42 @@ void Controller::GameToLevel() {
 
 void Controller::OnClickPauseButton() {
   const GameController* round = gameController;
-  if (!round || !round->canClickPause || !pausePanel) return;
+  PausePanel* panel = pausePanel;
+  if (!round || !round->canClickPause || !panel) return;
   engine::Time::SetTimeScale(0);
   if (SoundManager* sounds = SoundManager::Instance) sounds->PauseSound();
-  pausePanel->SetActive(true);
+  panel->Active();
+}
+
+void Controller::OnClickChapterBtn() {
+  const PausePanel* panel = pausePanel;
+  const bool fromPause = panel && panel->gameObject()->activeSelf();
+  mode = fromPause && gameController ? gameController->gameMode : GameMode::Normal;
+  StartCoroutine(DelayChapterMenu());
+}
+
+engine::Routine Controller::DelayChapterMenu() {
+  if (engine::Time::timeScale() == 0) engine::Time::SetTimeScale(1);
+  if (HomeController* home = homeController) home->Hide();
+  if (PausePanel* panel = pausePanel; panel && panel->gameObject()->activeSelf()) {
+    GameController* round = gameController;
+    if (round) {
+      if (LevelMap* map = round->levelMap) map->HideLevel();
+      round->ResetGame();
+      round->StopCorou();
+    }
+    panel->Deactive();
+  }
+  PrepareMenu(false);
+  co_await engine::NextFrame();
+}
+
+void Controller::PrepareMenu(bool) {
+  if (GameController* round = gameController) round->ClearLevel();
+  if (GameUI* hud = gameUI) hud->Deactive();
+  // The chapter menu lives in its own screen; a scene without it shows the home screen, whose
+  // play control carries on from the last level won.
+  StartCoroutine(DelayHomeMenu());
 }
 
 void Controller::OnClickComingSoonBtn() {
@@ -196,6 +230,8 @@ void Controller::OnBackKey() {
     waitingPanel->SetActive(false);
     return;
   }
+  // The continue offer must be answered.
+  if (continuePanel && continuePanel->gameObject()->activeInHierarchy()) return;
   if (!HideNotices()) ActOnCurrentScreen();
   timeBack = now + delayBack;
 }
@@ -223,8 +259,12 @@ void Controller::ActOnCurrentScreen() {
     case screen::game:
       GameToLevel();
       break;
+    case screen::pause:
+      if (PausePanel* panel = pausePanel) panel->ReturnGame();
+      current = screen::game;
+      break;
     case screen::gameover:
-      if (gameOverPanel) gameOverPanel->SetActive(false);
+      if (gameOverPanel) gameOverPanel->gameObject()->SetActive(false);
       Retry();
       current = screen::game;
       break;
@@ -245,7 +285,7 @@ void Controller::ActOnCurrentScreen() {
       current = screen::home;
       break;
     default:
-      // The quit prompt, the pause, win and offer panels answer here once they are in the scene.
+      // The quit prompt answers here once it is in the scene.
       break;
   }
 }
@@ -433,7 +473,9 @@ void Controller::OpenPromptOrGoHome(PanelInterface* prompt) {
 
 bool Controller::IsWinScreenOpen() const { return winGamePanel && winGamePanel->gameObject()->activeInHierarchy(); }
 
-bool Controller::IsGameOverScreenOpen() const { return gameOverPanel && gameOverPanel->activeInHierarchy(); }
+bool Controller::IsGameOverScreenOpen() const {
+  return gameOverPanel && gameOverPanel->gameObject()->activeInHierarchy();
+}
 
 void Controller::OpenWinScreen() {
   WinGamePanel* panel = winGamePanel;
@@ -480,7 +522,10 @@ void Controller::On3StarRewarded() {
 }
 
 void Controller::OpenGameOverScreen() {
-  if (gameOverPanel) gameOverPanel->SetActive(true);
+  GameOverPanel* panel = gameOverPanel;
+  if (!panel) return;
+  panel->gameObject()->SetActive(true);
+  panel->Active();
 }
 
 void Controller::ShowTopBar() {
