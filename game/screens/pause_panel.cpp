@@ -92,7 +92,10 @@ void PausePanel::OnClickContinueButton() {
 
 void PausePanel::ReturnGame() {
   engine::Time::SetTimeScale(1);
-  if (const Controller* app = Controller::Instance; app && app->gameUI) app->gameUI->Show();
+  Controller* app = Controller::Instance;
+  if (app && app->gameUI) app->gameUI->Show();
+  // Back to the round, which the back key then leaves for its menu.
+  if (app) app->current = screen::game;
   Hide();
 }
 
