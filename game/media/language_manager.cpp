@@ -108,6 +108,14 @@ std::string LanguageManager::Translate(std::string_view key, std::string_view de
   return WithLineBreaks(defaultText);
 }
 
+std::string LanguageManager::Format(std::string_view key, std::string_view defaultText, std::string_view value) {
+  std::string text = Translate(key, defaultText);
+  constexpr std::string_view kPlace = "{0}";
+  for (size_t at = text.find(kPlace); at != std::string::npos; at = text.find(kPlace, at + value.size()))
+    text.replace(at, kPlace.size(), value);
+  return text;
+}
+
 std::string LanguageManager::TableFileName(int languageKey) {
   const std::optional<Language> language = LanguageFromKey(languageKey);
   if (!language) return {};

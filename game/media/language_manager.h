@@ -33,6 +33,8 @@ class LanguageManager : public engine::Behaviour {
   // LookUp on the current manager, or just the default (with its line breaks) when there is none:
   // for texts the code writes ("LEVEL " + number).
   static std::string Translate(std::string_view key, std::string_view defaultText);
+  // Translate, with every "{0}" in the text replaced by `value` ("You only get {0} stars").
+  static std::string Format(std::string_view key, std::string_view defaultText, std::string_view value);
   // Makes this the one manager (or removes this object), then loads the stored language.
   void Init();
   // Loads language `key`'s table, stores the choice and relabels every registered label. A

@@ -11,6 +11,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/data/resources.h"
 #include "engine/platform/content_dir.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/ui/text.h"
@@ -199,6 +200,27 @@ TEST_F(LanguageManagerTest, EveryShippedTableTranslatesEveryEnglishKey) {
     EXPECT_TRUE(manager->isReady);
     for (const auto& [key, value] : *manager->localizedText) EXPECT_FALSE(value.empty()) << key;
   }
+}
+
+// Every keyed label of the shipped screens names a key of the English table, and its default
+// text is the English text, so a missing table shows what the English one would.
+TEST_F(LanguageManagerTest, EveryKeyedLabelOfTheShippedScreensIsInTheEnglishTable) {
+  const std::filesystem::path content(PARABOLA_CONTENT_DIR);
+  LanguageManager* manager = MakeManager((content / "streaming").string());
+  ASSERT_TRUE(manager->isReady);
+  int labels = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(content / "prefabs")) {
+    if (entry.path().extension() != ".json") continue;
+    const std::string name = std::filesystem::relative(entry.path(), content / "prefabs").replace_extension().generic_string();
+    engine::GameObject* prefab = engine::Resources::LoadPrefab(name);
+    if (!prefab) continue;
+    for (const LanguageComponent* label : prefab->GetComponentsInChildren<LanguageComponent>(true)) {
+      SCOPED_TRACE(name + ": " + label->key);
+      ++labels;
+      EXPECT_EQ(manager->LookUp(label->key, "(missing)"), manager->LookUp("", label->defaultText));
+    }
+  }
+  EXPECT_GT(labels, 20);
 }
 
 }  // namespace
