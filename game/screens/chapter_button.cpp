@@ -81,7 +81,7 @@ void ChapterButton::SetUp(Data* list, int chapter_, int, int chapterState, bool 
   const bool isCurrent = menu && chapter_ == menu->currentChapter;
   // Only the player's chapter pulses: the one finished before it stops when the menu is rebuilt.
   if (auto* animator = GetComponent<engine::Animator>()) animator->SetBool("Current", isCurrent);
-  if (engine::Image* frame = chapterImg) frame->sprite = isCurrent ? currentSprite : normalSprite;
+  if (engine::Image* frame = chapterImg) frame->sprite = isCurrent ? currentSprite : ClosedOrNormalSprite();
   data = list;
   chapter = chapter_;
   ShowPreview();
@@ -96,8 +96,13 @@ void ChapterButton::ShowLocked(bool premiumMarker) {
   SetShown(lockImg, true);
 }
 
+std::string ChapterButton::ClosedOrNormalSprite() const {
+  return isLock && !lockChapter.empty() ? lockChapter : normalSprite;
+}
+
 void ChapterButton::DisplayUnlock() {
   isLock = false;
+  if (engine::Image* frame = chapterImg; frame && frame->sprite == lockChapter) frame->sprite = normalSprite;
   if (engine::Image* background = bgChapterImg) background->colour = colorUnLock;
   SetShown(currentPremiumChapterImg, false);
   SetShown(lockImg, false);

@@ -65,6 +65,8 @@ class ChapterButton final : public ButtonAbstract, public ChapterUnlockView {
 
  private:
   void ShowLocked(bool premiumMarker);
+  // The card of a chapter that is not the player's: the closed card while locked.
+  std::string ClosedOrNormalSprite() const;
   void ShowPreview();
   void ShowCounts();
 };
