@@ -130,6 +130,8 @@ engine::Routine Controller::DelayHomeMenu() {
     if (engine::Transform* homeBar = bar->transform()->GetChild(1)) homeBar->gameObject()->SetActive(true);
   }
   if (engine::Time::timeScale() == 0) engine::Time::SetTimeScale(1);
+  if (MenuController* menu = menuController; menu && menu->gameObject()->activeSelf()) menu->Hide();
+  if (LevelButtonManager* levels = menuLevelController; levels && levels->gameObject()->activeSelf()) levels->Deactive();
   if (GameUI* hud = gameUI; hud && hud->gameObject()->activeSelf()) hud->Deactive();
   for (engine::GameObject* panel : {winGamePanel.get(), gameOverPanel.get()})
     if (panel) panel->SetActive(false);
@@ -164,7 +166,7 @@ void Controller::GameToLevel() {
   }
   if (topUI) topUI->SetActive(true);
   if (GameUI* hud = gameUI) hud->gameObject()->SetActive(false);
-  if (mode == GameMode::Challenge && prev == screen::menuChallenge && menuController) {
+  if (mode == GameMode::Challenge && prev == screen::menuChallenge && menuController && menuController->buttonModeManager) {
     current = screen::menuChallenge;
     menuController->SetUp(true);
     menuController->Active();
