@@ -19,19 +19,24 @@ void LanguageComponent::Visit(engine::FieldVisitor& v) {
 
 void LanguageComponent::Start() {
   text = GetComponent<engine::Text>();
+  if (!text) worldText = GetComponent<engine::WorldText>();
   LanguageManager* manager = LanguageManager::Instance;
-  if (!text || !manager) {
-    engine::LogError("ADD LOI LANGUAGE COMPONENT +" + gameObject()->name());
+  if ((!text && !worldText) || !manager) {
+    engine::LogInfo("ADD LOI LANGUAGE COMPONENT +" + gameObject()->name());
     engine::Destroy(this);
     return;
   }
-  text->text = manager->LookUp(key, defaultText);
+  Show(manager->LookUp(key, defaultText));
   manager->AddComponent(this);
 }
 
 void LanguageComponent::ReCheck() {
-  if (LanguageManager* manager = LanguageManager::Instance; manager && text)
-    text->text = manager->LookUp(key, defaultText);
+  if (LanguageManager* manager = LanguageManager::Instance) Show(manager->LookUp(key, defaultText));
+}
+
+void LanguageComponent::Show(std::string value) {
+  if (engine::Text* label = text) label->text = std::move(value);
+  else if (engine::WorldText* label = worldText) label->text = std::move(value);
 }
 
 }  // namespace game
