@@ -93,7 +93,9 @@ void GameUI::SetUp(const LevelData& data) {
   ShowBallIcons(*map);
   levelData = data;
   SetTextIfPresent(levelText, LanguageManager::Translate("level", "LEVEL") + " " + std::to_string(data.level));
-  SetTextIfPresent(levelSub, map->levelSub);
+  // A subtitle is looked up by its English text, so a reworded one shows in English until it is
+  // translated again rather than with the old translation.
+  SetTextIfPresent(levelSub, LanguageManager::Translate("sub: " + map->levelSub, map->levelSub));
   ShowPremiumBadge();
 }
 
