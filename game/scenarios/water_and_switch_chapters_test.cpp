@@ -2,17 +2,17 @@
 // every level is won by the replay kept beside it.
 #include <gtest/gtest.h>
 
-#include "game/scenarios/testing/kept_solution.h"
+#include "game/scenarios/testing/kept_solutions.h"
 
 namespace game {
 namespace {
 
 TEST(WaterChapterTest, EveryLevelIsWonByItsKeptSolution) {
-  for (int level = 85; level <= 96; ++level) testing::ExpectKeptSolutionWins(level);
+  testing::ExpectKeptSolutionsWin(85, 96);
 }
 
 TEST(SwitchAndFollowChapterTest, EveryLevelIsWonByItsKeptSolution) {
-  for (int level = 97; level <= 108; ++level) testing::ExpectKeptSolutionWins(level);
+  testing::ExpectKeptSolutionsWin(97, 108);
 }
 
 }  // namespace
