@@ -11,6 +11,8 @@
 #include "game/progress/stored_date_time.h"
 #include "game/progress/stored_list.h"
 #include "game/screens/home_controller.h"
+#include "game/screens/level_button_manager.h"
+#include "game/screens/menu_controller.h"
 #include "game/progress/pref_info.h"
 #include "game/progress/pref_info1.h"
 #include "game/progress/pref_keys.h"
@@ -32,6 +34,8 @@ void Controller::Visit(engine::FieldVisitor& v) {
   v.Field("totalChallengeMode", totalChallengeMode);
   v.Field("chapterTotal", chapterTotal);
   v.Field("homeController", homeController);
+  v.Field("menuController", menuController);
+  v.Field("menuLevelController", menuLevelController);
   v.Field("gameController", gameController);
   v.Field("gameOverPanel", gameOverPanel);
   v.Field("winGamePanel", winGamePanel);
@@ -42,6 +46,7 @@ void Controller::Visit(engine::FieldVisitor& v) {
   v.Field("ratePanel", ratePanel);
   v.Field("notiNextChapter", notiNextChapter);
   v.Field("notiComingSoon", notiComingSoon);
+  v.Field("notiBuyChapter", notiBuyChapter);
   v.Field("isTest", isTest);
   v.Field("countGame", countGame);
   v.Field("countDisplayPet", countDisplayPet);
@@ -70,11 +75,12 @@ bool Controller::CallMethod(std::string_view method) {
   else if (method == "NextLevel") NextLevel();
   else if (method == "OnClickButtonHome") OnClickButtonHome();
   else if (method == "GameToLevel") GameToLevel();
+  else if (method == "OnClickChapterBtn") OnClickChapterBtn();
+  else if (method == "LevelToChap") LevelToChap();
   else if (method == "OnClickPauseButton") OnClickPauseButton();
   else if (method == "OnClickComingSoonBtn") OnClickComingSoonBtn();
   else if (method == "OnClickHidePanel") OnClickHidePanel();
   else if (method == "OnClick3Star") OnClick3Star();
-  else if (method == "OnClickChapterBtn") OnClickChapterBtn();
   else return Base::CallMethod(method);
   return true;
 }
@@ -128,6 +134,8 @@ engine::Routine Controller::DelayHomeMenu() {
     if (engine::Transform* homeBar = bar->transform()->GetChild(1)) homeBar->gameObject()->SetActive(true);
   }
   if (engine::Time::timeScale() == 0) engine::Time::SetTimeScale(1);
+  if (MenuController* menu = menuController; menu && menu->gameObject()->activeSelf()) menu->Hide();
+  if (LevelButtonManager* levels = menuLevelController; levels && levels->gameObject()->activeSelf()) levels->Deactive();
   if (GameUI* hud = gameUI; hud && hud->gameObject()->activeSelf()) hud->Deactive();
   if (WinGamePanel* win = winGamePanel; win && win->gameObject()->activeSelf()) win->Deactive();
   if (GameOverPanel* panel = gameOverPanel) panel->gameObject()->SetActive(false);
@@ -162,10 +170,39 @@ void Controller::GameToLevel() {
   }
   if (topUI) topUI->SetActive(true);
   if (GameUI* hud = gameUI) hud->gameObject()->SetActive(false);
-  // The chapter and challenge menus are where a round started from them goes back to; a round
-  // started from the home screen, or from a menu this scene does not have, goes home.
+  if (mode == GameMode::Challenge && prev == screen::menuChallenge && menuController && menuController->buttonModeManager) {
+    current = screen::menuChallenge;
+    menuController->SetUp(true);
+    menuController->Active();
+    return;
+  }
+  if (mode == GameMode::Normal && prev == screen::menuchap && ReturnToLevelMenu()) return;
+  // A round started from the home screen, or from a menu this scene does not have, goes home.
   OnClickButtonHome();
   current = screen::home;
+}
+
+bool Controller::ReturnToLevelMenu() {
+  LevelButtonManager* levels = menuLevelController;
+  const MenuController* menu = menuController;
+  const ChapterButtonManager* chapters = menu ? menu->buttonManager.get() : nullptr;
+  if (!levels || !chapters || !levels->currentChapterButton) return false;
+  current = screen::menulevel;
+  // The level left behind is cleared like any other the player walks away from.
+  if (GameController* round = gameController) round->ClearLevel();
+  HideBackgroundAnimation();
+  ShowTopBar();
+  levels->SetUp(chapters->data, levels->currentChapterButton.get());
+  levels->Active();
+  return true;
+}
+
+void Controller::LevelToChap() {
+  if (LevelButtonManager* levels = menuLevelController) levels->Deactive();
+  if (MenuController* menu = menuController) {
+    menu->Active();
+    if (engine::GameObject* list = menu->listChapter) list->SetActive(true);
+  }
 }
 
 void Controller::OnClickPauseButton() {
@@ -185,27 +222,36 @@ void Controller::OnClickChapterBtn() {
 }
 
 engine::Routine Controller::DelayChapterMenu() {
+  if (LevelButtonManager* levels = menuLevelController; levels && levels->gameObject()->activeSelf()) levels->Deactive();
   if (engine::Time::timeScale() == 0) engine::Time::SetTimeScale(1);
   if (HomeController* home = homeController) home->Hide();
   if (PausePanel* panel = pausePanel; panel && panel->gameObject()->activeSelf()) {
-    GameController* round = gameController;
-    if (round) {
+    if (GameController* round = gameController) {
       if (LevelMap* map = round->levelMap) map->HideLevel();
       round->ResetGame();
       round->StopCorou();
     }
+    if (GameUI* hud = gameUI) hud->gameObject()->SetActive(false);
     panel->Deactive();
   }
   PrepareMenu(false);
   co_await engine::NextFrame();
 }
 
-void Controller::PrepareMenu(bool) {
-  if (GameController* round = gameController) round->ClearLevel();
-  if (GameUI* hud = gameUI) hud->Deactive();
-  // The chapter menu lives in its own screen; a scene without it shows the home screen, whose
-  // play control carries on from the last level won.
-  StartCoroutine(DelayHomeMenu());
+void Controller::PrepareMenu(bool toMenu) {
+  MenuController* menu = menuController;
+  if (!menu) {
+    // A scene without the chapter menu shows the home screen, whose play control carries on
+    // from the last level won.
+    if (GameController* round = gameController) round->ClearLevel();
+    if (GameUI* hud = gameUI) hud->Deactive();
+    StartCoroutine(DelayHomeMenu());
+    return;
+  }
+  menu->Clean();
+  menu->Show();
+  menu->SetUp(toMenu);
+  ShowTopBar();
 }
 
 void Controller::OnClickComingSoonBtn() {
@@ -255,6 +301,10 @@ void Controller::ActOnCurrentScreen() {
     case screen::menuChallenge:
       OnClickButtonHome();
       current = screen::home;
+      break;
+    case screen::menulevel:
+      LevelToChap();
+      current = screen::menuchap;
       break;
     case screen::game:
       GameToLevel();

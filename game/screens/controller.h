@@ -23,7 +23,10 @@
 #include "game/screens/home_controller.h"
 #include "game/screens/pause_panel.h"
 #include "game/screens/win_game_panel.h"
+#include "game/screens/level_button_manager.h"
+#include "game/screens/menu_controller.h"
 #include "game/shared/panel_interface.h"
+#include "game/shared/premium_chapter_prompt.h"
 #include "game/shared/level_counts.h"
 
 namespace game {
@@ -75,11 +78,14 @@ class Controller : public RoundHost {
   void PrepareHome(bool toHome);
   // Leaves a round for the menu it was started from (home for a round started there).
   void GameToLevel();
+  // From the level menu back to the chapter list.
+  void LevelToChap();
   // Pauses the round, while the round allows it.
   void OnClickPauseButton();
   void OnClickComingSoonBtn();
   // The chapter menu; from the pause panel it keeps the round's kind of play and closes the round.
   void OnClickChapterBtn();
+  // Opens the chapter menu in the current mode; `toMenu` goes on to the level menu.
   void PrepareMenu(bool toMenu);
   // Hides the no-connection or the not-enough-levels notice.
   void OnClickHidePanel();
@@ -108,6 +114,8 @@ class Controller : public RoundHost {
   int totalChallengeMode = 3;
   int chapterTotal = 15;
   engine::Ref<HomeController> homeController;
+  engine::Ref<MenuController> menuController;
+  engine::Ref<LevelButtonManager> menuLevelController;
   engine::Ref<GameController> gameController;
   engine::Ref<GameOverPanel> gameOverPanel;
   engine::Ref<WinGamePanel> winGamePanel;
@@ -117,6 +125,7 @@ class Controller : public RoundHost {
   engine::Ref<engine::Text> coinText;
   // The prompts that follow a won round: rating, the next chapter, the end of the game.
   engine::Ref<PanelInterface> ratePanel, notiNextChapter, notiComingSoon;
+  engine::Ref<PremiumChapterPrompt> notiBuyChapter;
   bool isTest = false;
   int countGame = 0;
   int countDisplayPet = 0;
@@ -144,6 +153,8 @@ class Controller : public RoundHost {
   engine::Routine DoWaitActiveGame(LevelData levelData);
   engine::Routine DelayHomeMenu();
   engine::Routine DelayChapterMenu();
+  // Back to the level menu of the chapter a round was started from; false without one.
+  bool ReturnToLevelMenu();
   engine::Routine EnableNextChapter();
   // The back key's action on the screen the controller believes is showing.
   void OnBackKey();

@@ -1,5 +1,5 @@
 #pragma once
-// The chapter-menu control (on the pause panel it keeps the round's kind of play).
+// Opens the chapter menu (from the home screen, or from the pause panel, closing the round).
 #include "game/screens/press_button.h"
 
 namespace game {
