@@ -76,6 +76,15 @@ TEST_F(LanguageManagerTest, KeysMatchInLowerCaseAndLineBreaksAreMadeInTextsAndDe
   EXPECT_EQ(manager->LookUp("missing", "-n--n-end-n"), "\n\nend-n");
 }
 
+TEST_F(LanguageManagerTest, TextsTheCodeWritesAreTranslatedWithTheirNumberFilledIn) {
+  EXPECT_EQ(LanguageManager::Format("offer", "You only get {0} stars-n-Watch", "2"), "You only get 2 stars\nWatch")
+      << "without a manager: the default";
+  WriteTable("EN_Language_Data.json", R"({"items": [{"key": "offer", "value": "{0} of {0}-n-stars"}]})");
+  MakeManager();
+  EXPECT_EQ(LanguageManager::Format("offer", "unused", "{0}1"), "{0}1 of {0}1\nstars") << "a value holding {0} is not filled again";
+  EXPECT_EQ(LanguageManager::Translate("missing", "LEVEL"), "LEVEL");
+}
+
 TEST_F(LanguageManagerTest, TheStoredLanguageNamesTheTableThatIsLoaded) {
   for (int key = 0; key < kLanguageCount; ++key)
     WriteTable(LanguageManager::TableFileName(key),
