@@ -121,6 +121,8 @@ TEST(AppFlowTest, EveryWinLeadsOnThroughTheTopBarToTheNextLevel) {
     steps.insert(steps.end(), {kWinningThrow, ReplayWait{4}});
     game.Play(steps);
     EXPECT_EQ(game.round().star, c.stars);
+    // Fewer than three stars bring the offer of the missing ones first; closing it shows the win.
+    if (c.stars < 3) game.Press("Get3StarController.OnClickBackBtn");
     EXPECT_EQ(PrefInfo1::Instance->GetCurrentLevel(), 1);
     game.Press("Controller.OnClickButtonHome");
     EXPECT_EQ(game.Dump()["screen"], "home") << c.wasted;
