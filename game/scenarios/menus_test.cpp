@@ -153,6 +153,13 @@ TEST(MenusTest, ThePremiumChapterReachedOffersItsUnlockAndOpensThePromptFromTheM
                    {PrefKeys::Chapter(8), PrefInfo1::kChapterLockedPremium}}));
   RecordingPremiumPrompt& prompt = game.AddPremiumPrompt();
   game.OpenChapters();
+  // The list opens scrolled to the player's chapter: its card is on screen, below the title.
+  for (const auto& control : StateDump::Controls(game.session->world()))
+    if (control["path"] == std::string(kChapterCards) + "7") {
+      const float middle = control["rect"][1].get<float>() + control["rect"][3].get<float>() / 2;
+      EXPECT_GT(middle, 0);
+      EXPECT_LT(middle, 1920 - 380);
+    }
   const std::string card7 = std::string(kChapterCards) + "7/Face/";
   const std::string card8 = std::string(kChapterCards) + "8/Face/";
   EXPECT_TRUE(game.Shown(card7 + "Premium"));
@@ -165,7 +172,6 @@ TEST(MenusTest, ThePremiumChapterReachedOffersItsUnlockAndOpensThePromptFromTheM
 
   for (const char* control : {kSelectChapter, "ChapterButton.OnClickButtonUnLock"}) {
     game.app().placePremium.clear();
-    game.ScrollToCard(7);
     game.Press(control, control == kSelectChapter ? Menus::Card(7) : "UnlockNow");
     EXPECT_TRUE(prompt.gameObject()->activeSelf()) << control;
     EXPECT_EQ(prompt.chap, 7);
