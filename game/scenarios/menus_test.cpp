@@ -109,6 +109,10 @@ TEST(MenusTest, AFreshInstallOpensChapterOneWithOnlyItsFirstLevelPlayable) {
     for (int i = 2; i <= 12; ++i) EXPECT_FALSE(game.LevelAt(i).isUnlocked) << "level " << i;
     EXPECT_FALSE(game.Shown("Canvas/Menus/LevelMenu/Previous")) << "chapter 1 has no previous chapter";
     EXPECT_EQ(game.Text("Canvas/Menus/LevelMenu/Next/Text"), "CHAPTER 2");
+    game.Press("LevelButtonManager.ToHome");
+    EXPECT_EQ(game.Screen(), "menuchap");
+    EXPECT_TRUE(game.Shown("Canvas/Menus/Menu/ChapterList"));
+    EXPECT_FALSE(game.Shown("Canvas/Menus/LevelMenu"));
   }
 }
 
