@@ -316,6 +316,36 @@ TEST(MenusTest, OnlyTheLevelToPlayPulsesAndAChapterUnlockedWhileTheMenuIsOpenIsR
   EXPECT_FALSE(game.Shown(std::string(kChapterCards) + "3/Face/Lock"));
 }
 
+TEST(MenusTest, ARoundLeftForTheLevelPageIsClearedAndThePageIsThePlayersChapter) {
+  // The page is that of the level after the last one won.
+  Menus game(Ints({{PrefKeys::kCurrentLevel, 13},
+                   {PrefKeys::TotalUnlockedLevel(GameMode::Normal), 13},
+                   {PrefKeys::Chapter(2), PrefInfo1::kChapterUnlocked}}));
+  game.Press("HomeController.OnClickPlayNowBtn");
+  ASSERT_TRUE(game.Playing(14));
+  game.round().ToLevelMenu();
+  game.Play({ReplayWait{0.2}});
+  EXPECT_EQ(game.Screen(), "menulevel");
+  EXPECT_EQ(game.PageTitle(), "CHAPTER 2");
+  EXPECT_FALSE(game.round().levelMap && game.round().levelMap->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(game.Shown("Canvas/GameUI"));
+  EXPECT_FALSE(game.Shown("Canvas/Menus/Menu")) << "the level page stands alone";
+}
+
+TEST(MenusTest, TheLevelPageOpenedDirectlyIsThatOfTheLevelAfterTheLastWonUpToTheLastChapter) {
+  struct Case {
+    int won;
+    const char* page;
+  };
+  for (const Case c : {Case{1, "CHAPTER 1"}, Case{24, "CHAPTER 3"}, Case{180, "CHAPTER 15"}}) {
+    Menus game(Ints({{PrefKeys::TotalUnlockedLevel(GameMode::Normal), c.won}}));
+    game.app().PrepareMenu(true);
+    game.Play({ReplayWait{0.2}});
+    EXPECT_EQ(game.Screen(), "menulevel") << c.won;
+    EXPECT_EQ(game.PageTitle(), c.page) << c.won;
+  }
+}
+
 // Content with levels 1 and 2 only, and a level 3 whose file is not JSON.
 class MenusWithBrokenLevelTest : public testing::TemplateContent {
  protected:

@@ -86,7 +86,7 @@ class Controller : public RoundHost {
   // The chapter menu; from the pause panel it keeps the round's kind of play and closes the round.
   void OnClickChapterBtn();
   // Opens the chapter menu in the current mode; `toMenu` goes on to the level menu.
-  void PrepareMenu(bool toMenu);
+  void PrepareMenu(bool toMenu) override;
   // Hides the no-connection or the not-enough-levels notice.
   void OnClickHidePanel();
 
