@@ -373,6 +373,10 @@ TEST_F(MenusWithBrokenLevelTest, ALevelThatDoesNotLoadIsNamedAndTheMenuStays) {
     EXPECT_EQ(game.Screen(), "menulevel");
     EXPECT_NE(game.round().GameState, GAMESTATE::Playing);
     EXPECT_EQ(game.Stored(PrefKeys::kCurrentLevel), 2);
+    game.Back();  // to the chapter list and in again: the notice went with the page
+    game.SelectChapter(1);
+    EXPECT_FALSE(game.Shown("Canvas/Menus/LevelMenu/Notice"));
+    game.SelectLevel(c.index);
     game.Press("LevelButtonManager.HideNotice");
     EXPECT_FALSE(game.Shown("Canvas/Menus/LevelMenu/Notice"));
     game.SelectLevel(2);
