@@ -15,6 +15,7 @@
 #include "game/progress/pref_info1.h"
 #include "game/progress/pref_keys.h"
 #include "game/round/game_controller.h"
+#include "game/media/effect_controller.h"
 #include "game/media/sound_manager.h"
 #include "game/round/level_map.h"
 #include "game/services/ads_service.h"
@@ -41,6 +42,12 @@ void Controller::Visit(engine::FieldVisitor& v) {
   v.Field("ratePanel", ratePanel);
   v.Field("notiNextChapter", notiNextChapter);
   v.Field("notiComingSoon", notiComingSoon);
+  v.Field("notiBuyChapter", notiBuyChapter);
+  v.Field("messagePanel", messagePanel);
+  v.Field("adsOffLine", adsOffLine);
+  v.Field("shopPanel", shopPanel);
+  v.Field("settingPanel", settingPanel);
+  v.Field("exitPanel", exitPanel);
   v.Field("isTest", isTest);
   v.Field("countGame", countGame);
   v.Field("countDisplayPet", countDisplayPet);
@@ -70,6 +77,7 @@ bool Controller::CallMethod(std::string_view method) {
   else if (method == "OnClickPauseButton") OnClickPauseButton();
   else if (method == "OnClickComingSoonBtn") OnClickComingSoonBtn();
   else if (method == "OnClickHidePanel") OnClickHidePanel();
+  else if (method == "OnClickPlusCoin") OnClickPlusCoin();
   else return Base::CallMethod(method);
   return true;
 }
@@ -79,6 +87,7 @@ void Controller::Awake() {
   engine::Application::SetTargetFrameRate(60);
   engine::Application::SetScreenNeverSleeps(true);
   Instance = this;
+  sceneLoadedAt = engine::Time::unscaledTime();
   chapterTotal = 15;
   LoadChapter();
   StartCoroutine(DelayHomeMenu());
@@ -118,6 +127,8 @@ engine::Routine Controller::DelayHomeMenu() {
   if (promptOpen)
     if (SoundManager* sounds = SoundManager::Instance) sounds->StopSFX();
   if (notiNextChapter) notiNextChapter->gameObject()->SetActive(false);
+  if (notiBuyChapter) notiBuyChapter->gameObject()->SetActive(false);
+  if (EffectController* effects = EffectController::Instance) effects->ClearFireWorkEndChapter();
   if (engine::GameObject* bar = topUI) {
     if (engine::Transform* menuBar = bar->transform()->GetChild(0)) menuBar->gameObject()->SetActive(false);
     if (engine::Transform* homeBar = bar->transform()->GetChild(1)) homeBar->gameObject()->SetActive(true);
@@ -127,6 +138,7 @@ engine::Routine Controller::DelayHomeMenu() {
   for (engine::GameObject* panel : {winGamePanel.get(), gameOverPanel.get()})
     if (panel) panel->SetActive(false);
   if (ratePanel) ratePanel->gameObject()->SetActive(false);
+  HideFullScreens();
   PrepareHome(false);
   co_await engine::NextFrame();
 }
@@ -171,6 +183,29 @@ void Controller::OnClickPauseButton() {
   pausePanel->SetActive(true);
 }
 
+void Controller::HideFullScreens() {
+  engine::Behaviour* screens[] = {shopPanel.get(), settingPanel.get(), exitPanel.get()};
+  for (engine::Behaviour* panel : screens)
+    if (panel) panel->gameObject()->SetActive(false);
+}
+
+void Controller::OnClickPlusCoin() {
+  ShopPanel* shop = shopPanel;
+  if (!shop) return;
+  if (HomeController* home = homeController) home->Deactive();
+  shop->Init();
+  shop->OnClickCoinBtn();
+}
+
+void Controller::OpenPremiumPrompt(int chapter, const std::string& place) {
+  NotiBuyChapter* prompt = notiBuyChapter;
+  if (!prompt) return;
+  prompt->chap = chapter;
+  placePremium = place;
+  prompt->DisplayOutGame();
+  prompt->Active();
+}
+
 void Controller::OnClickComingSoonBtn() {
   if (PanelInterface* prompt = notiComingSoon) prompt->Active();
 }
@@ -210,6 +245,16 @@ bool Controller::HideNotices() {
 
 void Controller::ActOnCurrentScreen() {
   switch (current) {
+    case screen::home:
+      if (Exit* prompt = exitPanel) prompt->SetUp();
+      break;
+    case screen::quit:
+      if (Exit* prompt = exitPanel) prompt->Deactive();
+      current = screen::home;
+      break;
+    case screen::adsOffLine:
+      if (AdsOffLineController* offline = adsOffLine) offline->ClosePanel();
+      break;
     case screen::shop:
     case screen::menuchap:
     case screen::setting:
@@ -227,12 +272,14 @@ void Controller::ActOnCurrentScreen() {
       break;
     case screen::endchapter:
       OnClickButtonHome();
-      for (PanelInterface* prompt : {notiNextChapter.get(), notiComingSoon.get(), ratePanel.get()})
+      for (PanelInterface* prompt : {static_cast<PanelInterface*>(messagePanel.get()),
+                                     static_cast<PanelInterface*>(notiBuyChapter.get()), notiNextChapter.get(),
+                                     notiComingSoon.get(), ratePanel.get()})
         if (prompt) prompt->gameObject()->SetActive(false);
       current = screen::home;
       break;
     default:
-      // The quit prompt, the pause, win and offer panels answer here once they are in the scene.
+      // The pause, win and offer panels answer here once they are in the scene.
       break;
   }
 }
@@ -402,15 +449,27 @@ bool Controller::ContinuesIntoNextChapter(int finishedChapter) {
     if (notiNextChapter) StartCoroutine(EnableNextChapter());
     else OnClickButtonHome();
   } else if (state == PrefInfo1::kChapterLockedPremium) {
-    // The premium chapter's own prompt takes over here once the scene has one.
-    OnClickButtonHome();
+    if (NotiBuyChapter* prompt = notiBuyChapter) {
+      prompt->chap = finishedChapter + 1;
+      prompt->DisplayInGame();
+      StartCoroutine(EnablePremiumChapter());
+    } else {
+      OnClickButtonHome();
+    }
   }
   return false;
 }
 
 engine::Routine Controller::EnableNextChapter() {
+  if (EffectController* effects = EffectController::Instance) effects->FireWorkEndGame();
   co_await engine::NextFrame();
   if (PanelInterface* prompt = notiNextChapter) prompt->Active();
+}
+
+engine::Routine Controller::EnablePremiumChapter() {
+  if (EffectController* effects = EffectController::Instance) effects->FireWorkEndGame();
+  co_await engine::NextFrame();
+  if (NotiBuyChapter* prompt = notiBuyChapter) prompt->Active();
 }
 
 void Controller::OpenPromptOrGoHome(PanelInterface* prompt) {

@@ -17,8 +17,14 @@
 #include "game/round/level_data.h"
 #include "game/round/level_map.h"
 #include "game/round/round_host.h"
+#include "game/meta/ads_off_line_controller.h"
+#include "game/meta/exit.h"
+#include "game/meta/message_panel.h"
+#include "game/meta/noti_buy_chapter.h"
+#include "game/meta/setting_panel.h"
 #include "game/screens/home_controller.h"
 #include "game/shared/panel_interface.h"
+#include "game/shop/shop_panel.h"
 #include "game/shared/level_counts.h"
 
 namespace game {
@@ -73,6 +79,10 @@ class Controller : public RoundHost {
   // Pauses the round, while the round allows it.
   void OnClickPauseButton();
   void OnClickComingSoonBtn();
+  // The top bar's "+": the shop, on its coins tab.
+  void OnClickPlusCoin();
+  // Opens the premium prompt for chapter `chapter` from `place` ("home", "menu"); out of game.
+  void OpenPremiumPrompt(int chapter, const std::string& place);
   // Hides the no-connection or the not-enough-levels notice.
   void OnClickHidePanel();
 
@@ -103,6 +113,15 @@ class Controller : public RoundHost {
   engine::Ref<engine::Text> coinText;
   // The prompts that follow a won round: rating, the next chapter, the end of the game.
   engine::Ref<PanelInterface> ratePanel, notiNextChapter, notiComingSoon;
+  engine::Ref<NotiBuyChapter> notiBuyChapter;
+  engine::Ref<MessagePanel> messagePanel;
+  engine::Ref<AdsOffLineController> adsOffLine;
+  // The full screens over the home screen, and the quit prompt.
+  engine::Ref<ShopPanel> shopPanel;
+  engine::Ref<SettingPanel> settingPanel;
+  engine::Ref<Exit> exitPanel;
+  // When the scene was loaded, in unscaled seconds: the quit prompt tells the minutes played.
+  float sceneLoadedAt = 0;
   bool isTest = false;
   int countGame = 0;
   int countDisplayPet = 0;
@@ -128,6 +147,9 @@ class Controller : public RoundHost {
   engine::Routine DoWaitActiveGame(LevelData levelData);
   engine::Routine DelayHomeMenu();
   engine::Routine EnableNextChapter();
+  engine::Routine EnablePremiumChapter();
+  // Hides the shop, the settings and the quit prompt: the home screen shows under them.
+  void HideFullScreens();
   // The back key's action on the screen the controller believes is showing.
   void OnBackKey();
   void ActOnCurrentScreen();
