@@ -1,5 +1,7 @@
 #include "game/shop/button_shop.h"
 
+#include <string>
+
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "game/screens/controller.h"
@@ -18,6 +20,7 @@ void ButtonShop::Visit(engine::FieldVisitor& v) {
   v.Field("currentSelectedImg", currentSelectedImg);
   v.Field("skinImg", skinImg);
   v.Field("skinBackImg", skinBackImg);
+  v.Field("priceText", priceText);
   v.Field("id", id);
   v.Field("price", price);
   v.Field("isCurrentSelect", isCurrentSelect);
@@ -73,6 +76,11 @@ void ButtonShop::ShowEquippedMark(bool shown) {
 
 void ButtonShop::ShowLock(bool shown) {
   if (lockImg) lockImg->SetActive(shown);
+}
+
+void ButtonShop::SetPrice(int value) {
+  price = value;
+  if (engine::Text* text = priceText) text->text = std::to_string(value);
 }
 
 void ButtonShop::ShowSkin(const std::string& sprite, const std::string& backSprite) {

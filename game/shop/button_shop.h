@@ -7,6 +7,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace game {
 
@@ -27,12 +28,15 @@ class ButtonShop final : public engine::Behaviour {
   void ShowSelected(bool tappable);
   void ShowEquippedMark(bool shown);
   void ShowLock(bool shown);
+  void SetPrice(int value);
   // Shows the skin picture on the button: `sprite`, over `backSprite` when there is one.
   void ShowSkin(const std::string& sprite, const std::string& backSprite);
 
   engine::Ref<engine::GameObject> backGroundBtn, lockImg, currentImg, currentSelectedImg;
   // The skin picture, and the layer behind it (a cup's back).
   engine::Ref<engine::Image> skinImg, skinBackImg;
+  // The price under a skin for sale.
+  engine::Ref<engine::Text> priceText;
   int id = 0;
   int price = 0;
   bool isCurrentSelect = false;

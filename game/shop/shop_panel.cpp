@@ -155,7 +155,7 @@ void ShopPanel::LayButtons(Kind kind, int count, bool rebuild) {
     button->ResetLook();
     button->ShowEquippedMark(false);
     button->ShowLock(!Owned(kind, id));
-    button->price = PriceOf(id);
+    button->SetPrice(PriceOf(id));
     if (!sprites) {
     } else if (kind == Kind::Ball) {
       button->ShowSkin(sprites->BallSprite(id), "");
