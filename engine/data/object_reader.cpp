@@ -12,7 +12,7 @@
 #include "engine/data/document_cache.h"
 #include "engine/data/json_field_reader.h"
 #include "engine/data/load_report.h"
-#include "engine/data/prefab_blueprints.h"
+#include "engine/data/content_blueprints.h"
 #include "engine/data/reference_scope.h"
 #include "engine/core/physics_layers.h"
 
@@ -127,11 +127,12 @@ GameObject* ObjectReader::ReadPrefab(const std::string& name, const JsonPath& at
     return nullptr;
   }
   const std::vector<const ContentDocument*>& reading = FilesBeingRead();
-  if (std::find(reading.begin(), reading.end(), document.get()) != reading.end()) {
+  const std::shared_ptr<const ContentBlueprints::Entry> shared =
+      std::find(reading.begin(), reading.end(), document.get()) == reading.end() ? ContentBlueprints::OfTree(document) : nullptr;
+  if (!shared) {
     report_.Error(file.name(), at, "prefab '" + name + "' contains itself; the object is left out");
     return nullptr;
   }
-  const std::shared_ptr<const PrefabBlueprints::Entry> shared = PrefabBlueprints::Of(document);
   report_.Append(shared->messages);
   const std::vector<GameObject*> roots = shared->Build(world_);
   GameObject* root = roots.empty() ? nullptr : roots.front();

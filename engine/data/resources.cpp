@@ -5,8 +5,7 @@
 #include "engine/data/content_files.h"
 #include "engine/data/document_cache.h"
 #include "engine/data/load_report.h"
-#include "engine/data/object_reader.h"
-#include "engine/data/prefab_blueprints.h"
+#include "engine/data/content_blueprints.h"
 #include "engine/data/template_cache.h"
 
 namespace engine {
@@ -22,7 +21,7 @@ GameObject* Resources::LoadPrefab(std::string_view path) { return LoadTemplate(k
 
 void Resources::UnloadAll() {
   DocumentCache::Clear();
-  PrefabBlueprints::Clear();
+  ContentBlueprints::Clear();
   if (World* world = World::Current())
     if (auto* templates = world->GetSystem<TemplateCache>()) templates->Clear();
 }
@@ -49,8 +48,15 @@ GameObject* Resources::LoadTemplate(std::string_view folder, std::string_view pa
   }
   LoadReport report;
   GameObject* root = nullptr;
-  if (std::shared_ptr<const ContentDocument> document = DocumentCache::Get(file, report))
-    root = ObjectReader(*world, report).ReadTree(*document);
+  if (std::shared_ptr<const ContentDocument> document = DocumentCache::Get(file, report)) {
+    if (const std::shared_ptr<const ContentBlueprints::Entry> shared = ContentBlueprints::OfTree(document)) {
+      report.Append(shared->messages);
+      const std::vector<GameObject*> roots = shared->Build(*world);
+      root = roots.empty() ? nullptr : roots.front();
+    } else {
+      LogError(ContentDisplayName(file) + ": refers to itself as a prefab while it loads; use \".\" for its own root");
+    }
+  }
   templates->EndBuilding(key);
   report.Publish();
   if (root) templates->Store(key, root, folder == kPrefabs ? std::string(path) : std::string());

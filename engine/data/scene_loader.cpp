@@ -7,11 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
+#include "engine/data/content_blueprints.h"
 #include "engine/data/content_document.h"
 #include "engine/data/content_files.h"
 #include "engine/data/document_cache.h"
 #include "engine/data/load_report.h"
-#include "engine/data/object_reader.h"
 #include "engine/platform/content_dir.h"
 
 namespace engine {
@@ -102,7 +102,9 @@ void SceneLoader::BeginFrame() {
 
 void SceneLoader::Activate(Load& load) {
   if (load.document) {
-    std::vector<GameObject*> roots = ObjectReader(world_, load.report).ReadScene(*load.document);
+    const std::shared_ptr<const ContentBlueprints::Entry> scene = ContentBlueprints::OfScene(load.document);
+    load.report.Append(scene->messages);
+    const std::vector<GameObject*> roots = scene->Build(world_);
     UnloadCurrentScene();
     for (GameObject* root : roots) world_.Attach(root, nullptr);
     activeName_ = load.name;

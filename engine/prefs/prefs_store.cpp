@@ -122,6 +122,9 @@ struct PrefsStore::Impl {
   sqlite3_stmt* list = nullptr;
 
   std::filesystem::path path;  // empty for in-memory
+  // In memory: `values` is the whole store and SQLite is not used (a headless run or a solver's
+  // throw opens one per session, and an SQLite database costs more than the session's reads).
+  bool memoryOnly = false;
   bool persistent = false;
   bool readOnly = false;
 
@@ -129,9 +132,7 @@ struct PrefsStore::Impl {
   // After a failed DeleteAll, everything not in the map reads as absent.
   std::map<std::string, std::optional<PrefValue>, std::less<>> unsaved;
   bool unsavedClearedAll = false;
-  // What the file holds, as far as this store has read or written it (nullopt: absent), so that
-  // reading a key again asks SQLite nothing. The file is this store's alone while it is open.
-  std::map<std::string, std::optional<PrefValue>, std::less<>> known;
+  std::map<std::string, PrefValue, std::less<>> values;  // in memory only
   std::set<int> reportedWrite;
   std::set<int> reportedRead;
 
@@ -282,15 +283,6 @@ struct PrefsStore::Impl {
     return a;
   }
 
-  bool OpenMemory() {
-    if (OpenConnection(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE).outcome != Outcome::Ok) return false;
-    if (sqlite3_exec(db, kCreateSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !Prepare()) {
-      Close();
-      return false;
-    }
-    return true;
-  }
-
   // Renames the damaged file (and its journal files) to "<file>.corrupt-<stamp>", never over an
   // existing file. Returns the new name, or nullopt with the reason.
   std::optional<std::filesystem::path> MoveAside(std::string& why) {
@@ -343,26 +335,16 @@ struct PrefsStore::Impl {
       return it->second;
     }
     if (unsavedClearedAll) return std::nullopt;
-    auto it = known.find(key);
-    if (it == known.end()) {
-      std::optional<std::optional<PrefValue>> stored = ReadStored(key);
-      if (!stored) return std::nullopt;  // unreadable: asked again next time
-      it = known.emplace(std::string(key), std::move(*stored)).first;
+    if (memoryOnly) {
+      const auto it = values.find(key);
+      if (it == values.end() || (only && static_cast<PrefKind>(it->second.index()) != *only)) return std::nullopt;
+      return it->second;
     }
-    const std::optional<PrefValue>& value = it->second;
-    if (!value || (only && static_cast<PrefKind>(value->index()) != *only)) return std::nullopt;
-    return value;
-  }
-
-  // The file's value of `key` (nullopt inside when absent or not a readable value), or nothing
-  // when SQLite could not read it.
-  std::optional<std::optional<PrefValue>> ReadStored(std::string_view key) {
     StatementUse use(get);
     sqlite3_bind_text(get, 1, TextPtr(key), static_cast<int>(key.size()), SQLITE_STATIC);
     const int rc = sqlite3_step(get);
-    if (rc == SQLITE_ROW) return DecodeRow(get, 0, std::nullopt);
-    if (rc == SQLITE_DONE) return std::optional<PrefValue>();
-    ReportRead(rc);
+    if (rc == SQLITE_ROW) return DecodeRow(get, 0, only);
+    if (rc != SQLITE_DONE) ReportRead(rc);
     return std::nullopt;
   }
 
@@ -372,7 +354,6 @@ struct PrefsStore::Impl {
       unsaved.insert_or_assign(std::string(key), value ? std::optional<PrefValue>(*value) : std::nullopt);
     };
     if (rc == SQLITE_DONE) {
-      known.insert_or_assign(std::string(key), value ? std::optional<PrefValue>(*value) : std::nullopt);
       if (unsavedClearedAll) {
         remember();
       } else if (const auto it = unsaved.find(key); it != unsaved.end()) {
@@ -385,6 +366,10 @@ struct PrefsStore::Impl {
   }
 
   void Write(std::string_view key, const PrefValue& value) {
+    if (memoryOnly) {
+      values.insert_or_assign(std::string(key), value);
+      return;
+    }
     int rc;
     {
       StatementUse use(put);
@@ -408,6 +393,10 @@ struct PrefsStore::Impl {
   }
 
   void Delete(std::string_view key) {
+    if (memoryOnly) {
+      if (const auto it = values.find(key); it != values.end()) values.erase(it);
+      return;
+    }
     int rc;
     {
       StatementUse use(remove);
@@ -418,20 +407,24 @@ struct PrefsStore::Impl {
   }
 
   void DeleteAll() {
+    if (memoryOnly) {
+      values.clear();
+      return;
+    }
     int rc;
     {
       StatementUse use(removeAll);
       rc = sqlite3_step(removeAll);
     }
     unsaved.clear();
-    known.clear();
     unsavedClearedAll = rc != SQLITE_DONE;
     if (rc != SQLITE_DONE) ReportWrite(rc, "*");
   }
 
   std::vector<PrefEntry> Entries() {
     std::map<std::string, PrefValue, std::less<>> all;
-    if (!unsavedClearedAll) {
+    if (memoryOnly) all = values;
+    if (!unsavedClearedAll && !memoryOnly) {
       StatementUse use(list);
       int rc;
       while ((rc = sqlite3_step(list)) == SQLITE_ROW) {
@@ -460,11 +453,7 @@ PrefsStore::~PrefsStore() = default;
 
 std::unique_ptr<PrefsStore> PrefsStore::OpenInMemory() {
   auto impl = std::make_unique<Impl>();
-  if (!impl->OpenMemory()) {
-    // Only when SQLite cannot allocate a few kilobytes; nothing sensible is left to do.
-    LogError("prefs: cannot create an in-memory database");
-    std::abort();
-  }
+  impl->memoryOnly = true;
   return std::unique_ptr<PrefsStore>(new PrefsStore(std::move(impl)));
 }
 
@@ -499,10 +488,7 @@ std::unique_ptr<PrefsStore> PrefsStore::OpenFile(const std::filesystem::path& pa
       LogError("prefs: cannot open " + path.string() + " (" + a.reason + "); prefs are kept in memory for this session");
     }
     impl->Close();
-    if (!impl->OpenMemory()) {
-      LogError("prefs: cannot create an in-memory database");
-      std::abort();
-    }
+    impl->memoryOnly = true;
     impl->persistent = false;
   } else {
     impl->persistent = true;

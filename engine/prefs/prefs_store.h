@@ -17,7 +17,7 @@
 // on with fresh prefs in a new file. A file that cannot be opened at all (no permission) is left
 // alone; the session then keeps its prefs in memory.
 //
-// Main thread only.
+// Each world has a store of its own (PlayerPrefs); one store is used by one thread at a time.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -35,7 +35,7 @@ class PrefsStore {
   // cannot be used, the problem is logged and the store lives in memory (persistent() false).
   static std::unique_ptr<PrefsStore> OpenFile(const std::filesystem::path& path);
 
-  // A store that lives in memory only (tests, replays).
+  // A store that lives in memory only (tests, replays, the solver's throws), without SQLite.
   static std::unique_ptr<PrefsStore> OpenInMemory();
 
   // Where the game keeps its prefs unless told otherwise: UserDataDir()/prefs.db.

@@ -56,8 +56,21 @@ bool AnyMessageHas(const LogCapture& log, std::string_view a, std::string_view b
   return false;
 }
 
-TEST(PrefsStore, ValuesOfEachKindRoundTrip) {
-  auto store = PrefsStore::OpenInMemory();
+// The same behaviour from a store in memory (no SQLite) and from one on a file.
+class PrefsStoreEitherWay : public ::testing::TestWithParam<bool> {
+ protected:
+  std::unique_ptr<PrefsStore> Open() {
+    return GetParam() ? PrefsStore::OpenFile(dir_.path() / "prefs.db") : PrefsStore::OpenInMemory();
+  }
+
+ private:
+  ScopedTempDir dir_;
+};
+INSTANTIATE_TEST_SUITE_P(Stores, PrefsStoreEitherWay, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "InAFile" : "InMemory"; });
+
+TEST_P(PrefsStoreEitherWay, ValuesOfEachKindRoundTrip) {
+  auto store = Open();
   const std::string withNul("a\0b", 3);
   store->SetInt("i", -7);
   store->SetInt("max", std::numeric_limits<int>::max());
@@ -87,8 +100,8 @@ TEST(PrefsStore, ValuesOfEachKindRoundTrip) {
   EXPECT_EQ(store->GetString("i"), "text now");
 }
 
-TEST(PrefsStore, AKeyOfAnotherKindReadsAsAbsent) {
-  auto store = PrefsStore::OpenInMemory();
+TEST_P(PrefsStoreEitherWay, AKeyOfAnotherKindReadsAsAbsent) {
+  auto store = Open();
   store->SetInt("int", 1);
   store->SetFloat("float", 1.5f);
   store->SetString("string", "1");
@@ -105,8 +118,8 @@ TEST(PrefsStore, AKeyOfAnotherKindReadsAsAbsent) {
   }
 }
 
-TEST(PrefsStore, DeleteKeyAndDeleteAll) {
-  auto store = PrefsStore::OpenInMemory();
+TEST_P(PrefsStoreEitherWay, DeleteKeyAndDeleteAll) {
+  auto store = Open();
   store->SetInt("a", 1);
   store->SetInt("b", 2);
   store->SetString("c", "3");
@@ -123,8 +136,8 @@ TEST(PrefsStore, DeleteKeyAndDeleteAll) {
   EXPECT_EQ(store->GetInt("a"), 5);
 }
 
-TEST(PrefsStore, EntriesAreSortedByKey) {
-  auto store = PrefsStore::OpenInMemory();
+TEST_P(PrefsStoreEitherWay, EntriesAreSortedByKey) {
+  auto store = Open();
   store->SetString("b", "x");
   store->SetInt("a", 1);
   store->SetFloat("C", 2.0f);

@@ -13,6 +13,8 @@ namespace engine {
 
 // A quad cut by four lines has at most eight corners.
 constexpr int kMaxClipped = 8;
+// How far, in pixels, a turned piece of a repeated picture reaches over a neighbour.
+constexpr float kSeamOverlap = 1.f;
 
 struct ClipPolygon {
   std::array<Vertex, kMaxClipped> points;
@@ -228,10 +230,51 @@ void DrawList::AddQuad(TextureId texture, const std::array<Vertex, 4>& corners, 
 void DrawList::AddWrappedQuad(TextureId texture, const std::array<Vertex, 4>& corners) {
   if (IsInvisible(corners)) return;
   Use(texture);
+  const std::optional<TurnedRect> turned = AsTurnedRect(corners);
   if (IsUprightRect(corners))
     AddWrappedRect(corners);
-  else
+  else if (turned && TurnMovesUnderHalfAPixel(*turned))
+    AddWrappedRect(Upright(corners, *turned));
+  else if (!turned || !AddTurnedPieces(texture, corners, *turned))
     AddWrappedPolygon(corners.data(), 4);
+}
+
+bool DrawList::AddTurnedPieces(TextureId texture, const std::array<Vertex, 4>& corners, const TurnedRect& whole) {
+  // As AddWrappedRect, in the rectangle's own frame: s runs along the bottom edge, t up the
+  // left one, and each texture cell's piece is a turned copy of its part of the texture.
+  Flush();
+  const glm::vec2 origin = corners[0].position;
+  const glm::vec2 across = corners[1].position - origin, up = corners[3].position - origin;
+  const float u0 = corners[0].uv.x, u1 = corners[1].uv.x, v0 = corners[0].uv.y, v1 = corners[3].uv.y;
+  const float uLo = std::min(u0, u1), uHi = std::max(u0, u1), vLo = std::min(v0, v1), vHi = std::max(v0, v1);
+  bool first = true;
+  for (float cellV = std::floor(vLo); cellV < vHi; ++cellV)
+    for (float cellU = std::floor(uLo); cellU < uHi; ++cellU) {
+      const float ua = std::max(uLo, cellU), ub = std::min(uHi, cellU + 1);
+      const float va = std::max(vLo, cellV), vb = std::min(vHi, cellV + 1);
+      if (ua >= ub || va >= vb) continue;
+      const float sa = (ua - u0) / (u1 - u0), sb = (ub - u0) / (u1 - u0);
+      const float ta = (va - v0) / (v1 - v0), tb = (vb - v0) / (v1 - v0);
+      // Each piece reaches a pixel over the edges it shares: turned separately, copies that
+      // only met would leave hairline gaps between them.
+      const float sLo = std::min(sa, sb), sHi = std::max(sa, sb), tLo = std::min(ta, tb), tHi = std::max(ta, tb);
+      const glm::vec2 overlapBefore{sLo > 0 ? kSeamOverlap : 0.f, tLo > 0 ? kSeamOverlap : 0.f};
+      const glm::vec2 overlapAfter{sHi < 1 ? kSeamOverlap : 0.f, tHi < 1 ? kSeamOverlap : 0.f};
+      const glm::vec2 shift = (overlapAfter - overlapBefore) * 0.5f;
+      TurnedRect piece = whole;
+      piece.center = origin + across * ((sa + sb) * 0.5f) + up * ((ta + tb) * 0.5f) +
+                     across * (shift.x / whole.size.x) + up * (shift.y / whole.size.y);
+      piece.size = glm::vec2(whole.size.x * (sHi - sLo), whole.size.y * (tHi - tLo)) + overlapBefore + overlapAfter;
+      piece.uvMin = glm::vec2(ua - cellU, va - cellV);
+      piece.uvMax = glm::vec2(ub - cellU, vb - cellV);
+      if (!device_->DrawTurnedRect(texture, piece)) {
+        if (first) return false;  // no rotated copies here: the caller cuts triangles instead
+        continue;
+      }
+      first = false;
+      ++drawCalls_;
+    }
+  return true;
 }
 
 void DrawList::AddWrappedTriangles(TextureId texture, std::span<const Vertex> vertices,

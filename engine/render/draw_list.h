@@ -51,6 +51,9 @@ class DrawList {
   // The same for an upright rectangle: every piece is an exact rectangle, which the software
   // renderer copies instead of filling its two triangles.
   void AddWrappedRect(const std::array<Vertex, 4>& corners);
+  // The same for a turned rectangle, each piece a rotated copy; false, with nothing drawn,
+  // when the device has no rotated copies.
+  bool AddTurnedPieces(TextureId texture, const std::array<Vertex, 4>& corners, const TurnedRect& whole);
   // Sends one cut piece, its texture coordinates moved from `cell` to [0, 1].
   void AddPiece(const ClipPolygon& piece, glm::vec2 cell);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 
 #include "engine/backends/null/null_render_device.h"
@@ -93,6 +94,31 @@ TEST_F(DrawListTest, TurnedRectanglesGoToTheRotatedCopyInDrawingOrder) {
   EXPECT_NEAR(flipped.degrees, -45, 1e-3);
   EXPECT_TRUE(flipped.flipY);
   EXPECT_FALSE(flipped.flipX);
+}
+
+TEST_F(DrawListTest, ATurnedRepeatedPictureIsOneTurnedCopyPerRepeatOverlappingItsNeighbours) {
+  device.SetTakesTurnedRects(true);
+  std::array<Vertex, 4> strip = Quad({100, 100}, {300, 100}, 40);
+  for (const int k : {1, 2}) strip[k].uv.x = 3;  // three repeats along the strip
+  list.AddWrappedQuad(4, strip);
+  list.Flush();
+  EXPECT_TRUE(device.draws().empty());
+  ASSERT_EQ(device.turnedDraws().size(), 3u);
+  const float a = glm::radians(40.f);
+  const glm::vec2 along{std::cos(a), std::sin(a)};
+  float length = 0;
+  for (int i = 0; i < 3; ++i) {
+    const TurnedRect& piece = device.turnedDraws()[i].rect;
+    EXPECT_NEAR(piece.degrees, 40, 1e-3);
+    EXPECT_EQ(piece.uvMin, glm::vec2(0, 0));
+    EXPECT_EQ(piece.uvMax, glm::vec2(1, 1));
+    // Left to right along the strip, each about 100 pixels long.
+    EXPECT_NEAR(glm::dot(piece.center - glm::vec2(100, 100), along), -100.f + 100.f * i, 1.f);
+    length += piece.size.x;
+  }
+  // The middle piece reaches over both neighbours, the end ones over one: no gap opens.
+  EXPECT_NEAR(device.turnedDraws()[1].rect.size.x, 102, 1e-3);
+  EXPECT_NEAR(length, 300 + 4, 1e-3);
 }
 
 TEST_F(DrawListTest, ShapesThatAreNotTurnedRectanglesStayTriangles) {

@@ -158,9 +158,9 @@ engine::Routine GameController::StarCheckRoutine() {
 
 // ---- round set-up ----
 
-bool GameController::IsTimedMap() const {
-  return levelMap && (levelMap->gamemode == MODE::MODE4 || levelMap->gamemode == MODE::MODE5);
-}
+MODE GameController::MapRule() const { return levelMap ? levelMap->gamemode : MODE::MODE1; }
+
+bool GameController::IsTimedMap() const { return MapRule() == MODE::MODE4 || MapRule() == MODE::MODE5; }
 
 void GameController::SetUp(const LevelData& levelData) {
   currentCupSuccess = 0;
@@ -381,7 +381,7 @@ engine::Routine GameController::WinSequence() {
 }
 
 engine::Routine GameController::StickmanRoutine() {
-  co_await engine::Wait(levelMap && levelMap->gamemode == MODE::MODE3 ? 0.4 : 0.0);
+  co_await engine::Wait(MapRule() == MODE::MODE3 ? 0.4 : 0.0);
   if (SoundManager* sounds = SoundManager::Instance) sounds->StopSFX();
   if (!levelMap) co_return;
   if (StickAnimController* stickman = levelMap->stickAnim)

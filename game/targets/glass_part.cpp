@@ -1,5 +1,6 @@
 #include "game/targets/glass_part.h"
 
+#include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
 #include "engine/physics/rigidbody2d.h"
 
@@ -13,6 +14,14 @@ void GlassPart::Visit(engine::FieldVisitor& v) {
 
 void GlassPart::Awake() {
   if (engine::Transform* parent = transform()->parent()) glassController = parent->gameObject()->GetComponent<GlassController>();
+}
+
+void GlassPart::OnTriggerEnter2D(engine::Collider2D& other) {
+  GlassController* glass = IntactGlass();
+  if (!glass || !other.gameObject()->CompareTag("Spike")) return;
+  glass->HideTut();
+  glass->BreakFromPart();
+  glass->WinIfLast();
 }
 
 GlassController* GlassPart::IntactGlass() const {

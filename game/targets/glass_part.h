@@ -6,6 +6,7 @@
 #include "game/targets/glass_controller.h"
 
 namespace engine {
+class Collider2D;
 class Collision2D;
 }
 
@@ -16,6 +17,9 @@ class GlassPart : public engine::Behaviour {
  public:
   void Visit(engine::FieldVisitor& v) override;
   void Awake() override;
+  // Spikes and saws are triggers (a ball bursts as it reaches their points), so a part that comes
+  // into one breaks the glass as landing on anything tagged "Spike" does.
+  void OnTriggerEnter2D(engine::Collider2D& other) override;
 
   engine::Ref<GlassController> glassController;
   float minBreak = 1;

@@ -5,6 +5,7 @@
 #include "game/progress/pref_info1.h"
 #include "game/replay/session.h"
 #include "tools/parabola_tool/headless_world.h"
+#include "tools/parabola_tool/task_pool.h"
 #include "tools/parabola_tool/test_fixture_content.h"
 
 namespace tool {
@@ -60,6 +61,20 @@ TEST_F(LevelSolverTest, UnreachableCupIsNotSolvedAndNoThrowScores) {
   EXPECT_EQ(result.scoringThrows, 0);
   EXPECT_GT(result.triedThrows, SmallGrid().Coarse().size()) << "the search refines when the grid misses";
   EXPECT_TRUE(result.replay.steps.empty());
+}
+
+// Each throw plays in a world of its own, so spreading them over threads changes nothing found.
+TEST_F(LevelSolverTest, ThrowsPlayedOnThreadsFindTheSameAsOneAfterAnother) {
+  TaskPool pool(4);
+  for (const char* level : {"Normal/Level 2", "Normal/Level 3"}) {
+    const SolveResult alone = LevelSolver(level, SmallGrid()).Solve();
+    const SolveResult threaded = LevelSolver(level, SmallGrid(), &pool).Solve();
+    EXPECT_EQ(threaded.solved, alone.solved) << level;
+    EXPECT_EQ(threaded.triedThrows, alone.triedThrows) << level;
+    EXPECT_EQ(threaded.scoringThrows, alone.scoringThrows) << level;
+    EXPECT_EQ(threaded.simulatedSeconds, alone.simulatedSeconds) << level;
+    EXPECT_EQ(threaded.replay.ToJson(), alone.replay.ToJson()) << level;
+  }
 }
 
 TEST_F(LevelSolverTest, MissingLevelDoesNotStart) {
