@@ -272,9 +272,8 @@ void Controller::ActOnCurrentScreen() {
       break;
     case screen::endchapter:
       OnClickButtonHome();
-      for (PanelInterface* prompt : {static_cast<PanelInterface*>(messagePanel.get()),
-                                     static_cast<PanelInterface*>(notiBuyChapter.get()), notiNextChapter.get(),
-                                     notiComingSoon.get(), ratePanel.get()})
+      for (PanelInterface* prompt : std::initializer_list<PanelInterface*>{
+               messagePanel.get(), notiBuyChapter.get(), notiNextChapter.get(), notiComingSoon.get(), ratePanel.get()})
         if (prompt) prompt->gameObject()->SetActive(false);
       current = screen::home;
       break;
@@ -423,12 +422,13 @@ void Controller::NextLevel() {
 
 bool Controller::OpensRatingPrompt(int level) {
   // Without the prompt in the scene no flag is spent: the offer waits for a game that can make it.
-  PanelInterface* prompt = ratePanel;
+  RatePanel* prompt = ratePanel;
   if (!prompt || engine::PlayerPrefs::GetInt(PrefKeys::kRate, 0) != 0) return false;
   if (!IsExistInArray(level, StoredList::ReadInts(PrefKeys::kLevelShowRate, PrefKeys::kDefaultLevelShowRate)))
     return false;
   if (GameController* round = gameController) round->ClearLevel();
   if (GameUI* hud = gameUI) hud->Deactive();
+  prompt->resetState();
   prompt->Active();
   return true;
 }
@@ -446,8 +446,12 @@ bool Controller::ContinuesIntoNextChapter(int finishedChapter) {
   if (state == PrefInfo1::kChapterUnlocked) return true;
   if (topUI) topUI->SetActive(true);
   if (state == PrefInfo1::kChapterLocked) {
-    if (notiNextChapter) StartCoroutine(EnableNextChapter());
-    else OnClickButtonHome();
+    if (NotiNextChapter* prompt = notiNextChapter) {
+      prompt->chap = finishedChapter + 1;
+      StartCoroutine(EnableNextChapter());
+    } else {
+      OnClickButtonHome();
+    }
   } else if (state == PrefInfo1::kChapterLockedPremium) {
     if (NotiBuyChapter* prompt = notiBuyChapter) {
       prompt->chap = finishedChapter + 1;

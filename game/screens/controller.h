@@ -21,6 +21,9 @@
 #include "game/meta/exit.h"
 #include "game/meta/message_panel.h"
 #include "game/meta/noti_buy_chapter.h"
+#include "game/meta/noti_coming_soon.h"
+#include "game/meta/noti_next_chapter.h"
+#include "game/meta/rate_panel.h"
 #include "game/meta/setting_panel.h"
 #include "game/screens/home_controller.h"
 #include "game/shared/panel_interface.h"
@@ -112,7 +115,9 @@ class Controller : public RoundHost {
   engine::Ref<engine::GameObject> topUI;
   engine::Ref<engine::Text> coinText;
   // The prompts that follow a won round: rating, the next chapter, the end of the game.
-  engine::Ref<PanelInterface> ratePanel, notiNextChapter, notiComingSoon;
+  engine::Ref<RatePanel> ratePanel;
+  engine::Ref<NotiNextChapter> notiNextChapter;
+  engine::Ref<NotiComingSoon> notiComingSoon;
   engine::Ref<NotiBuyChapter> notiBuyChapter;
   engine::Ref<MessagePanel> messagePanel;
   engine::Ref<AdsOffLineController> adsOffLine;
