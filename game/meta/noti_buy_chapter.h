@@ -10,12 +10,12 @@
 #include "engine/routine/routine.h"
 #include "engine/ui/text.h"
 #include "game/round/level_data.h"
-#include "game/shared/panel_interface.h"
+#include "game/shared/premium_chapter_prompt.h"
 
 namespace game {
 
-class NotiBuyChapter final : public PanelInterface {
-  PARABOLA_COMPONENT(NotiBuyChapter, PanelInterface)
+class NotiBuyChapter final : public PremiumChapterPrompt {
+  PARABOLA_COMPONENT(NotiBuyChapter, PremiumChapterPrompt)
  public:
   static constexpr const char* kOrange = "#F05F0C";
 
@@ -28,7 +28,7 @@ class NotiBuyChapter final : public PanelInterface {
   void OnApplicationFocus(bool focus) override;
 
   void DisplayInGame();
-  void DisplayOutGame();
+  void DisplayOutGame() override;
   void OnClickWatch();
   void OnReward();
   void ClosePanel() override;
@@ -41,8 +41,8 @@ class NotiBuyChapter final : public PanelInterface {
   // The countdown text for `seconds` left: "<color=#F05F0C>01:02:05</color>".
   static std::string CountdownText(float seconds);
 
+  // `chap`, the chapter the prompt is about, is set by whoever opens it.
   engine::Ref<engine::Text> welcomeChapterTxt, nextChapter, watchTxt, buyTxt;
-  int chap = 0;
   LevelData levelData{0}, levelData1{0};
   float totalTime = 0;
   std::vector<double> timeDelay{1, 2, 5, 10, 15, 30, 45, 60, 120, 240, 480, 1200};

@@ -374,10 +374,10 @@ engine::Routine GameController::WinSequence() {
     }
   }
   co_await engine::Wait(0.5);
-  if (RoundHost* app = RoundHost::Instance) app->HideBackgroundAnimation();
-  // The offer of a third star for an advert comes first where the scene has it; without it the
-  // round goes straight to the win screen, so a win with one or two stars leads on as well.
-  DisplayWinGame();
+  RoundHost* app = RoundHost::Instance;
+  if (app) app->HideBackgroundAnimation();
+  // One or two stars: the offer of a third comes first and opens the win screen as it closes.
+  if (star > 2 || !app || !app->OfferThirdStar(star)) DisplayWinGame();
 }
 
 engine::Routine GameController::StickmanRoutine() {

@@ -39,7 +39,6 @@ const ReplayDrag kWinningThrow{{0.5f, -1.0f}, {-1.557f, -3.832f}, 0.3, false};
 // A throw that misses everything, high and to the left.
 const ReplayDrag kWastedThrow{{0.5f, -1.0f}, {3.0f, -1.5f}, 0.3, false};
 
-
 TEST(AppFlowTest, AFreshStartGoesFromTheLoadingScreenToTheHomeScreenWithTheChaptersLaidOut) {
   Game game({}, "Loading");
   // The bar fills by 0.02 a frame after a 0.2 s pause: the loading screen shows for 60 frames.
@@ -128,6 +127,8 @@ TEST(AppFlowTest, EveryWinLeadsOnThroughTheTopBarToTheNextLevel) {
     steps.insert(steps.end(), {kWinningThrow, ReplayWait{4}});
     game.Play(steps);
     EXPECT_EQ(game.round().star, c.stars);
+    // Fewer than three stars bring the offer of the missing ones first; closing it shows the win.
+    if (c.stars < 3) game.Press("Get3StarController.OnClickBackBtn");
     EXPECT_EQ(PrefInfo1::Instance->GetCurrentLevel(), 1);
     game.Press("Controller.OnClickButtonHome");
     EXPECT_EQ(game.Dump()["screen"], "home") << c.wasted;

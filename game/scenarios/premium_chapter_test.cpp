@@ -33,7 +33,7 @@ TEST(PremiumChapterTest, TheCountdownReadsHoursMinutesAndSecondsInTheHighlightCo
 
 struct PremiumGame : Game {
   explicit PremiumGame(ReplayPrefs prefs = Ints({{PrefKeys::kCurrentLevel, 60}})) : Game(prefs) {}
-  NotiBuyChapter& prompt() const { return *app().notiBuyChapter; }
+  NotiBuyChapter& prompt() const { return dynamic_cast<NotiBuyChapter&>(*app().notiBuyChapter); }
   bool Open() const { return prompt().gameObject()->activeSelf(); }
   // The game goes to the background for `seconds` and comes back.
   void Refocus(double seconds) {

@@ -25,8 +25,16 @@
 #include "game/meta/noti_next_chapter.h"
 #include "game/meta/rate_panel.h"
 #include "game/meta/setting_panel.h"
+#include "game/screens/continue_panel.h"
+#include "game/screens/game_over_panel.h"
+#include "game/screens/get3_star_controller.h"
 #include "game/screens/home_controller.h"
+#include "game/screens/pause_panel.h"
+#include "game/screens/win_game_panel.h"
+#include "game/screens/level_button_manager.h"
+#include "game/screens/menu_controller.h"
 #include "game/shared/panel_interface.h"
+#include "game/shared/premium_chapter_prompt.h"
 #include "game/shop/shop_panel.h"
 #include "game/shared/level_counts.h"
 
@@ -79,6 +87,8 @@ class Controller : public RoundHost {
   void PrepareHome(bool toHome);
   // Leaves a round for the menu it was started from (home for a round started there).
   void GameToLevel();
+  // From the level menu back to the chapter list.
+  void LevelToChap();
   // Pauses the round, while the round allows it.
   void OnClickPauseButton();
   void OnClickComingSoonBtn();
@@ -86,6 +96,10 @@ class Controller : public RoundHost {
   void OnClickPlusCoin();
   // Opens the premium prompt for chapter `chapter` from `place` ("home", "menu"); out of game.
   void OpenPremiumPrompt(int chapter, const std::string& place);
+  // The chapter menu; from the pause panel it keeps the round's kind of play and closes the round.
+  void OnClickChapterBtn();
+  // Opens the chapter menu in the current mode; `toMenu` goes on to the level menu.
+  void PrepareMenu(bool toMenu);
   // Hides the no-connection or the not-enough-levels notice.
   void OnClickHidePanel();
 
@@ -94,6 +108,10 @@ class Controller : public RoundHost {
   // The win panel with the top bar over it; the game-over panel.
   void OpenWinScreen() override;
   void OpenGameOverScreen() override;
+  bool OfferThirdStar(int star) override;
+  // The three-star offer's watch control, and what its advert grants.
+  void OnClick3Star();
+  void On3StarRewarded();
   void ShowTopBar() override;
   void SetCurrentScreen(screen value) override { current = value; }
   void SetCanBack(bool value) override { canBack = value; }
@@ -109,8 +127,12 @@ class Controller : public RoundHost {
   int totalChallengeMode = 3;
   int chapterTotal = 15;
   engine::Ref<HomeController> homeController;
+  engine::Ref<MenuController> menuController;
+  engine::Ref<LevelButtonManager> menuLevelController;
   engine::Ref<GameController> gameController;
-  engine::Ref<engine::GameObject> gameOverPanel, winGamePanel, pausePanel;
+  engine::Ref<GameOverPanel> gameOverPanel;
+  engine::Ref<WinGamePanel> winGamePanel;
+  engine::Ref<PausePanel> pausePanel;
   engine::Ref<GameUI> gameUI;
   engine::Ref<engine::GameObject> topUI;
   engine::Ref<engine::Text> coinText;
@@ -118,7 +140,7 @@ class Controller : public RoundHost {
   engine::Ref<RatePanel> ratePanel;
   engine::Ref<NotiNextChapter> notiNextChapter;
   engine::Ref<NotiComingSoon> notiComingSoon;
-  engine::Ref<NotiBuyChapter> notiBuyChapter;
+  engine::Ref<PremiumChapterPrompt> notiBuyChapter;
   engine::Ref<MessagePanel> messagePanel;
   engine::Ref<AdsOffLineController> adsOffLine;
   // The full screens over the home screen, and the quit prompt.
@@ -140,6 +162,8 @@ class Controller : public RoundHost {
   int unlockChallengeMode = 30;
   engine::Ref<engine::GameObject> wifiPanel, notEnoughLevelPanel;
   engine::Ref<engine::Text> notEnoughLevelText;
+  engine::Ref<Get3StarController> get3StarPanel;
+  engine::Ref<ContinuePanel> continuePanel;
   screen current = screen::shop;
   screen prev = screen::home;
   // The back key is taken only after `timeBack` (game time), at least `delayBack` after the last.
@@ -151,6 +175,9 @@ class Controller : public RoundHost {
  private:
   engine::Routine DoWaitActiveGame(LevelData levelData);
   engine::Routine DelayHomeMenu();
+  engine::Routine DelayChapterMenu();
+  // Back to the level menu of the chapter a round was started from; false without one.
+  bool ReturnToLevelMenu();
   engine::Routine EnableNextChapter();
   engine::Routine EnablePremiumChapter();
   // Hides the shop, the settings and the quit prompt: the home screen shows under them.

@@ -11,10 +11,12 @@
 
 namespace tool {
 namespace {
-// Ahead: the winner, then the most targets reached, then the closest approach.
+// Ahead: the winner, then the most targets reached, then the most buttons pressed, then the
+// closest approach.
 bool Better(const TrialResult& a, const TrialResult& b) {
   if (a.won != b.won) return a.won;
   if (a.reached != b.reached) return a.reached > b.reached;
+  if (a.switches != b.switches) return a.switches > b.switches;
   return a.closest < b.closest;
 }
 
@@ -56,13 +58,13 @@ SolveResult LevelSolver::Solve() {
   out.balls = BallsOffered(level_);
   out.started = out.balls > 0;
   std::vector<game::ReplayStep> chosen;
-  int reached = 0;
+  Headway headway;
   for (int ball = 0; ball < out.balls && !out.solved; ++ball) {
-    const std::optional<Tried> best = SearchBall(chosen, reached, out);
+    const std::optional<Tried> best = SearchBall(chosen, headway, out);
     if (!best) break;
     const int watched = best->result.won ? best->result.watchedFrames + kAfterWinFrames : best->result.watchedFrames;
     for (const game::ReplayStep& step : ThrowTrial::StepsOf(best->shot, watched)) chosen.push_back(step);
-    reached = best->result.reached;
+    headway = {best->result.reached, best->result.switches};
     out.ballsUsed = ball + 1;
     out.solved = best->result.won;
   }
@@ -75,15 +77,19 @@ SolveResult LevelSolver::Solve() {
   return out;
 }
 
-std::optional<LevelSolver::Tried> LevelSolver::SearchBall(const std::vector<game::ReplayStep>& before,
-                                                          int reachedBefore, SolveResult& out) {
-  std::vector<Tried> tried = TryAll(grid_.Coarse(), before, reachedBefore, out);
+bool LevelSolver::GetsFurther(const TrialResult& result, Headway headway) {
+  if (result.won || result.reached > headway.reached) return true;
+  return result.reached == headway.reached && result.switches > headway.switches;
+}
+
+std::optional<LevelSolver::Tried> LevelSolver::SearchBall(const std::vector<game::ReplayStep>& before, Headway headway,
+                                                          SolveResult& out) {
+  std::vector<Tried> tried = TryAll(grid_.Coarse(), before, headway.reached, out);
   if (tried.empty()) return std::nullopt;
   std::stable_sort(tried.begin(), tried.end(), [](const Tried& a, const Tried& b) { return Better(a.result, b.result); });
-  if (tried.front().result.reached <= reachedBefore && !tried.front().result.won)
-    tried = Refine(std::move(tried), before, reachedBefore, out);
+  if (!GetsFurther(tried.front().result, headway)) tried = Refine(std::move(tried), before, headway, out);
   const Tried& best = tried.front();
-  if (best.result.reached <= reachedBefore && !best.result.won) return std::nullopt;
+  if (!GetsFurther(best.result, headway)) return std::nullopt;
   return best;
 }
 
@@ -112,7 +118,7 @@ std::vector<LevelSolver::Tried> LevelSolver::TryAll(const std::vector<ThrowVecto
 
 // Sorted best first; returns the same, with the refined throws merged in.
 std::vector<LevelSolver::Tried> LevelSolver::Refine(std::vector<Tried> tried,
-                                                    const std::vector<game::ReplayStep>& before, int reachedBefore,
+                                                    const std::vector<game::ReplayStep>& before, Headway headway,
                                                     SolveResult& out) {
   float scale = 0.5f;
   for (int round = 0; round < grid_.refineRounds; ++round, scale *= 0.5f) {
@@ -120,10 +126,10 @@ std::vector<LevelSolver::Tried> LevelSolver::Refine(std::vector<Tried> tried,
     const size_t centres = std::min(tried.size(), static_cast<size_t>(grid_.refineAround));
     for (size_t i = 0; i < centres; ++i)
       for (const ThrowVector& shot : grid_.Around(tried[i].shot, scale)) around.push_back(shot);
-    std::vector<Tried> more = TryAll(around, before, reachedBefore, out);
+    std::vector<Tried> more = TryAll(around, before, headway.reached, out);
     tried.insert(tried.end(), more.begin(), more.end());
     std::stable_sort(tried.begin(), tried.end(), [](const Tried& a, const Tried& b) { return Better(a.result, b.result); });
-    if (tried.front().result.reached > reachedBefore || tried.front().result.won) break;
+    if (GetsFurther(tried.front().result, headway)) break;
   }
   return tried;
 }

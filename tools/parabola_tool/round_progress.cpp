@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "game/mechanisms/door_button.h"
 #include "game/progress/pref_info1.h"
 #include "game/round/game_controller.h"
 #include "game/round/level_map.h"
@@ -49,6 +50,20 @@ bool RoundProgress::Won() const {
 }
 
 bool RoundProgress::Lost() const { return round_.GameState == game::GAMESTATE::EndGame && !Won(); }
+
+int RoundProgress::SwitchesPressed() const {
+  const game::LevelMap* map = round_.levelMap;
+  if (!map || !map->content) return 0;
+  std::vector<engine::Ref<engine::GameObject>> pressed;
+  CollectActive(
+      *map->content,
+      [](const engine::GameObject& object) {
+        const auto* button = object.GetComponent<game::DoorButton>();
+        return button && button->isPress;
+      },
+      pressed);
+  return static_cast<int>(pressed.size());
+}
 
 std::vector<engine::Ref<engine::GameObject>> RoundProgress::OpenTargets() const {
   std::vector<engine::Ref<engine::GameObject>> targets;

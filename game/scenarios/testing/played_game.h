@@ -1,6 +1,6 @@
 #pragma once
-// The shipped game played headless through a session, for scenario tests: controls are found by
-// the method they call, as a replay names them, and the state dump is what a test reads.
+// A game played headless through the shipped main scene, as a player moves through it: controls
+// are found in the state dump by the call they make, then clicked; the back key is pressed.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -31,11 +31,15 @@ struct Game {
   GameController& round() const { return *GameController::Instance; }
   nlohmann::json Dump() const { return session->Dump(); }
 
-  // The path of the active control that calls `call` ("HomeController.OnClickPlayNowBtn").
-  std::string ControlCalling(const std::string& call) const {
-    for (const auto& control : StateDump::Controls(session->world()))
+  // The path of the active control that calls `call` ("HomeController.OnClickPlayNowBtn"), the
+  // first one whose path ends with `object` when given (one chapter card among fifteen).
+  std::string ControlCalling(const std::string& call, const std::string& object = "") const {
+    for (const auto& control : StateDump::Controls(session->world())) {
+      const std::string path = control["path"];
+      if (!path.ends_with(object)) continue;
       for (const auto& made : control["calls"])
-        if (made == call) return control["path"];
+        if (made == call) return path;
+    }
     return "";
   }
 
@@ -46,9 +50,9 @@ struct Game {
     EXPECT_TRUE(session->Play(replay, "test", error)) << error;
   }
   // Presses the control that calls `call`, and lets its press animation finish.
-  void Press(const std::string& call) {
-    const std::string path = ControlCalling(call);
-    ASSERT_FALSE(path.empty()) << "no active control calls " << call;
+  void Press(const std::string& call, const std::string& object = "") {
+    const std::string path = ControlCalling(call, object);
+    ASSERT_FALSE(path.empty()) << "no active control " << object << " calls " << call;
     Play({ReplayClick{path}, ReplayWait{0.5}});
   }
   void Back() { Play({ReplayKey{"back"}, ReplayWait{0.5}}); }
