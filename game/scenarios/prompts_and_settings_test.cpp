@@ -259,3 +259,19 @@ TEST(SettingsTest, TheTestSwitchFlipsAndTintsRed) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(PromptsTest, TheHomeScreenRemindsOfTheUpdateWhenTheGameComesBack) {
+  testing::Game game(testing::Ints({{PrefKeys::kUpdateEveryWeek, 1}}));
+  engine::Transform* notice = game.session->world().Find("Canvas")->transform()->Find("Home/Mid/Version/Update");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(notice->gameObject()->activeSelf());
+  game.session->world().SetApplicationFocus(false);
+  game.session->world().SetApplicationFocus(true);
+  EXPECT_TRUE(notice->gameObject()->activeSelf());
+}
+
+}  // namespace
+}  // namespace game
