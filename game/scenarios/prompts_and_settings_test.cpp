@@ -275,3 +275,24 @@ TEST(PromptsTest, TheHomeScreenRemindsOfTheUpdateWhenTheGameComesBack) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The pause panel's switches animate while the round stands still and set the same settings.
+TEST(SettingsTest, ThePausePanelsMusicSwitchWorksWhileTheRoundIsPaused) {
+  testing::Game game;
+  ASSERT_TRUE(game.session->StartLevel("Normal/Level 1"));
+  game.session->RunSeconds(0.5f);
+  game.app().OnClickPauseButton();
+  game.session->RunFrames(2);
+  game.Press("PausePanel.OnClickSoundOn");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kSound, -1), 0);
+  EXPECT_EQ(SoundManager::Instance->sound->volume(), 0);
+  game.Press("PausePanel.OnClickSoundOff");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kSound, -1), 1);
+  EXPECT_EQ(SoundManager::Instance->sound->volume(), 1);
+}
+
+}  // namespace
+}  // namespace game
