@@ -1,0 +1,97 @@
+#include "tools/parabola_tool/timed_aim.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/rigidbody2d.h"
+#include "game/replay/replay_player.h"
+#include "game/replay/session.h"
+#include "game/round/ball.h"
+#include "game/round/game_controller.h"
+#include "game/round/level_map.h"
+#include "tools/parabola_tool/headless_world.h"
+#include "tools/parabola_tool/round_progress.h"
+#include "tools/parabola_tool/throw_trial.h"
+
+namespace tool {
+namespace {
+constexpr float kStepSeconds = 1.0f / 30;
+constexpr int kFlightSteps = 120;
+constexpr float kCupAimAbove = 0.1f;
+constexpr size_t kDistinctShots = 48;
+
+BallLaunch LaunchOf(const game::GameController& round) {
+  BallLaunch launch;
+  launch.from = round.ballPosition;
+  if (const engine::GameObject* ball = round.currentBallObj) {
+    if (const auto* thrown = ball->GetComponent<game::Ball>())
+      launch.speedPerStrength = game::Ball::kMaxPull * thrown->shootingPowerX;
+    if (const auto* body = ball->GetComponent<engine::Rigidbody2D>()) launch.gravity = 9.81f * body->gravityScale();
+  }
+  return launch;
+}
+}  // namespace
+
+float TimedAim::Miss(const ThrowVector& shot, const BallLaunch& launch, const std::vector<AimTarget>& targets) {
+  const float radians = shot.angleDegrees * 3.14159265358979f / 180.0f;
+  const glm::vec2 velocity = glm::vec2(std::cos(radians), std::sin(radians)) * (shot.strength * launch.speedPerStrength);
+  float nearest = 1e9f;
+  for (int step = 1; step <= kFlightSteps; ++step) {
+    const float t = step * kStepSeconds;
+    const glm::vec2 at = launch.from + velocity * t + glm::vec2(0, -0.5f * launch.gravity * t * t);
+    const bool falling = velocity.y - launch.gravity * t < 0;
+    for (const AimTarget& target : targets) {
+      if (target.fromAbove && !falling) continue;
+      nearest = std::min(nearest, glm::distance(at, target.at + glm::vec2(0, target.fromAbove ? kCupAimAbove : 0)));
+    }
+  }
+  return nearest;
+}
+
+AimPlan TimedAim::Ranked(const std::string& level, const std::vector<game::ReplayStep>& before) {
+  game::Session::Options options;
+  options.seed = ThrowTrial::kSeed;
+  HeadlessWorld headless;
+  game::Session session(headless.world(), options);
+  if (!session.ready() || !session.StartLevel(level) || !session.round()) return {};
+  game::Replay replay;
+  replay.steps = before;
+  replay.steps.push_back(game::ReplayWait{ThrowTrial::kReadyFrames / 60.0});
+  game::ReplayPlayer player(replay, level);
+  while (!player.finished())
+    if (player.BeforeFrame(session.world())) session.Frame();
+    else return {};
+  const game::GameController& round = *session.round();
+  const bool cups = round.levelMap && round.levelMap->gamemode == game::MODE::MODE4;
+  AimPlan plan;
+  std::vector<engine::Ref<engine::GameObject>> standing = RoundProgress(round).OpenTargets();
+  for (; standing.empty() && plan.waitFrames < kMostWaitFrames; ++plan.waitFrames) {
+    session.Frame();
+    standing = RoundProgress(round).OpenTargets();
+  }
+  std::vector<AimTarget> targets;
+  for (const engine::Ref<engine::GameObject>& target : standing)
+    targets.push_back({glm::vec2(target->transform()->position()), cups});
+  if (targets.empty()) return {};
+  const BallLaunch launch = LaunchOf(round);
+  std::vector<std::pair<float, ThrowVector>> scored;
+  for (float angle = -30; angle <= 210; angle += 1.5f)
+    for (float strength = 0.2f; strength <= 1.0f + 1e-3f; strength += 0.025f) {
+      const ThrowVector shot{angle, strength};
+      scored.emplace_back(Miss(shot, launch, targets), shot);
+    }
+  std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  // Near neighbours fly the same way: keep throws that differ enough to be worth a trial each.
+  for (const auto& [miss, shot] : scored) {
+    if (plan.shots.size() >= kDistinctShots) break;
+    const bool distinct = std::none_of(plan.shots.begin(), plan.shots.end(), [&](const ThrowVector& kept) {
+      return std::abs(kept.angleDegrees - shot.angleDegrees) < 3 && std::abs(kept.strength - shot.strength) < 0.05f;
+    });
+    if (distinct) plan.shots.push_back(shot);
+  }
+  return plan;
+}
+
+}  // namespace tool
