@@ -19,8 +19,9 @@ namespace tool {
 namespace {
 constexpr float kStepSeconds = 1.0f / 30;
 constexpr int kFlightSteps = 120;
-constexpr float kCupAimAbove = 0.1f;
-constexpr size_t kDistinctShots = 48;
+constexpr float kCupAimAbove = 0.2f;
+constexpr float kSteepness = 0.8f;
+constexpr size_t kDistinctShots = 96;
 
 BallLaunch LaunchOf(const game::GameController& round) {
   BallLaunch launch;
@@ -41,9 +42,11 @@ float TimedAim::Miss(const ThrowVector& shot, const BallLaunch& launch, const st
   for (int step = 1; step <= kFlightSteps; ++step) {
     const float t = step * kStepSeconds;
     const glm::vec2 at = launch.from + velocity * t + glm::vec2(0, -0.5f * launch.gravity * t * t);
-    const bool falling = velocity.y - launch.gravity * t < 0;
+    const float fall = launch.gravity * t - velocity.y;
+    // A ball drops cleanly into a cup when it comes down steeply; a flat one meets the rim.
+    const bool steep = fall > kSteepness * std::abs(velocity.x);
     for (const AimTarget& target : targets) {
-      if (target.fromAbove && !falling) continue;
+      if (target.fromAbove && !steep) continue;
       nearest = std::min(nearest, glm::distance(at, target.at + glm::vec2(0, target.fromAbove ? kCupAimAbove : 0)));
     }
   }
