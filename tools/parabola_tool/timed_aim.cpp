@@ -33,7 +33,20 @@ BallLaunch LaunchOf(const game::GameController& round) {
   }
   return launch;
 }
+bool Inside(glm::vec2 at, glm::vec2 low, glm::vec2 high) {
+  return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y;
+}
 }  // namespace
+
+// The shelves of the timed templates are 1.4 wide; a cup's origin stands 0.57 above its shelf,
+// a glass's at about the shelf's top.
+AimTarget AimTarget::Cup(glm::vec2 trigger) {
+  return {trigger + glm::vec2(0, kCupAimAbove), true, trigger + glm::vec2(-0.8f, -0.8f), trigger + glm::vec2(0.8f, -0.35f)};
+}
+
+AimTarget AimTarget::Glass(glm::vec2 origin) {
+  return {origin + glm::vec2(0, 0.25f), false, origin + glm::vec2(-0.8f, -0.4f), origin + glm::vec2(0.8f, 0)};
+}
 
 float TimedAim::Miss(const ThrowVector& shot, const BallLaunch& launch, const std::vector<AimTarget>& targets) {
   const float radians = shot.angleDegrees * 3.14159265358979f / 180.0f;
@@ -46,8 +59,9 @@ float TimedAim::Miss(const ThrowVector& shot, const BallLaunch& launch, const st
     // A ball drops cleanly into a cup when it comes down steeply; a flat one meets the rim.
     const bool steep = fall > kSteepness * std::abs(velocity.x);
     for (const AimTarget& target : targets) {
+      if (Inside(at, target.shelfMin, target.shelfMax)) return nearest;
       if (target.fromAbove && !steep) continue;
-      nearest = std::min(nearest, glm::distance(at, target.at + glm::vec2(0, target.fromAbove ? kCupAimAbove : 0)));
+      nearest = std::min(nearest, glm::distance(at, target.at));
     }
   }
   return nearest;
@@ -75,8 +89,10 @@ AimPlan TimedAim::Ranked(const std::string& level, const std::vector<game::Repla
     standing = RoundProgress(round).OpenTargets();
   }
   std::vector<AimTarget> targets;
-  for (const engine::Ref<engine::GameObject>& target : standing)
-    targets.push_back({glm::vec2(target->transform()->position()), cups});
+  for (const engine::Ref<engine::GameObject>& target : standing) {
+    const glm::vec2 at(target->transform()->position());
+    targets.push_back(cups ? AimTarget::Cup(at) : AimTarget::Glass(at));
+  }
   if (targets.empty()) return {};
   const BallLaunch launch = LaunchOf(round);
   std::vector<std::pair<float, ThrowVector>> scored;

@@ -14,9 +14,14 @@
 
 namespace tool {
 
+// A target of a timed map and the shelf it stands on, which stops a ball coming from below.
 struct AimTarget {
-  glm::vec2 at{0};
+  glm::vec2 at{0};         // where the ball should pass
   bool fromAbove = false;  // a cup takes a ball falling into its opening
+  glm::vec2 shelfMin{0}, shelfMax{0};
+
+  static AimTarget Cup(glm::vec2 trigger);
+  static AimTarget Glass(glm::vec2 origin);
 };
 
 struct BallLaunch {
@@ -37,7 +42,7 @@ class TimedAim {
 
   // Throws over the whole range, finely spaced and kept distinct.
   static AimPlan Ranked(const std::string& level, const std::vector<game::ReplayStep>& before);
-  // How near a throw's flight comes to the nearest target (no obstacles, no drag).
+  // How near a throw's flight comes to the nearest target (no drag; the flight ends on a shelf).
   static float Miss(const ThrowVector& shot, const BallLaunch& launch, const std::vector<AimTarget>& targets);
 };
 
