@@ -29,7 +29,7 @@ constexpr int kAfterTimedWinFrames = 120;
 // per target.
 constexpr int kTimedBallsPerTarget = 3;
 // Aimed throws tried together for one ball of a timed map.
-constexpr size_t kTimedBatch = 16;
+constexpr size_t kTimedBatch = 32;
 
 struct Offer {
   int balls = 0;

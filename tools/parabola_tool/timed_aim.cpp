@@ -1,16 +1,20 @@
 #include "tools/parabola_tool/timed_aim.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "engine/physics/box_collider2d.h"
+#include "engine/physics/collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "game/replay/replay_player.h"
 #include "game/replay/session.h"
 #include "game/round/ball.h"
 #include "game/round/game_controller.h"
 #include "game/round/level_map.h"
+#include "game/targets/glass_controller.h"
 #include "tools/parabola_tool/headless_world.h"
 #include "tools/parabola_tool/round_progress.h"
 #include "tools/parabola_tool/throw_trial.h"
@@ -20,8 +24,11 @@ namespace {
 constexpr float kStepSeconds = 1.0f / 30;
 constexpr int kFlightSteps = 120;
 constexpr float kCupAimAbove = 0.2f;
+constexpr float kGlassMiddle = 0.25f;
 constexpr float kSteepness = 0.8f;
-constexpr size_t kDistinctShots = 96;
+constexpr float kSideways = 0.5f;
+constexpr float kBallRadius = 0.2f;
+constexpr size_t kMostShots = 1500;
 
 BallLaunch LaunchOf(const game::GameController& round) {
   BallLaunch launch;
@@ -33,22 +40,36 @@ BallLaunch LaunchOf(const game::GameController& round) {
   }
   return launch;
 }
-bool Inside(glm::vec2 at, glm::vec2 low, glm::vec2 high) {
-  return at.x >= low.x && at.x <= high.x && at.y >= low.y && at.y <= high.y;
+constexpr std::array<glm::vec2, 5> kAround{{{0, 0}, {kBallRadius, 0}, {-kBallRadius, 0}, {0, kBallRadius}, {0, -kBallRadius}}};
+
+// The fixed colliders of the level's copy: what stops a ball in flight.
+std::vector<const engine::Collider2D*> Walls(const engine::GameObject& content) {
+  std::vector<const engine::Collider2D*> walls;
+  for (const engine::Collider2D* collider : content.GetComponentsInChildren<engine::Collider2D>())
+    if (!collider->isTrigger() && !collider->attachedRigidbody()) walls.push_back(collider);
+  return walls;
+}
+// A scored cup turns its trigger off while it vanishes; a broken glass lies in pieces.
+bool StillOpen(const engine::GameObject& target) {
+  if (const auto* glass = target.GetComponent<game::GlassController>()) return !glass->isBreak;
+  const auto* trigger = target.GetComponent<engine::BoxCollider2D>();
+  return !trigger || trigger->enabled();
 }
 }  // namespace
 
-// The shelves of the timed templates are 1.4 wide; a cup's origin stands 0.57 above its shelf,
-// a glass's at about the shelf's top.
-AimTarget AimTarget::Cup(glm::vec2 trigger) {
-  return {trigger + glm::vec2(0, kCupAimAbove), true, trigger + glm::vec2(-0.8f, -0.8f), trigger + glm::vec2(0.8f, -0.35f)};
+std::vector<AimTarget> TimedAim::StandingTargets(const game::GameController& round, bool cups) {
+  std::vector<AimTarget> targets;
+  for (const engine::Ref<engine::GameObject>& target : RoundProgress(round).OpenTargets()) {
+    if (!StillOpen(*target)) continue;
+    // Into a cup's opening from above; against a glass at its middle.
+    const glm::vec2 at(target->transform()->position());
+    targets.push_back({at + glm::vec2(0, cups ? kCupAimAbove : kGlassMiddle), cups});
+  }
+  return targets;
 }
 
-AimTarget AimTarget::Glass(glm::vec2 origin) {
-  return {origin + glm::vec2(0, 0.25f), false, origin + glm::vec2(-0.8f, -0.4f), origin + glm::vec2(0.8f, 0)};
-}
-
-float TimedAim::Miss(const ThrowVector& shot, const BallLaunch& launch, const std::vector<AimTarget>& targets) {
+float TimedAim::Miss(const ThrowVector& shot, const BallLaunch& launch, const std::vector<AimTarget>& targets,
+                     const Blocked& blocked) {
   const float radians = shot.angleDegrees * 3.14159265358979f / 180.0f;
   const glm::vec2 velocity = glm::vec2(std::cos(radians), std::sin(radians)) * (shot.strength * launch.speedPerStrength);
   float nearest = 1e9f;
@@ -56,11 +77,13 @@ float TimedAim::Miss(const ThrowVector& shot, const BallLaunch& launch, const st
     const float t = step * kStepSeconds;
     const glm::vec2 at = launch.from + velocity * t + glm::vec2(0, -0.5f * launch.gravity * t * t);
     const float fall = launch.gravity * t - velocity.y;
-    // A ball drops cleanly into a cup when it comes down steeply; a flat one meets the rim.
+    // A ball drops cleanly into a cup when it comes down steeply, a flat one meets the rim; a
+    // glass is pushed off its shelf from the side, pressed onto it from above.
     const bool steep = fall > kSteepness * std::abs(velocity.x);
+    const bool sideways = std::abs(velocity.x) > kSideways * std::abs(fall);
+    if (blocked(at)) break;
     for (const AimTarget& target : targets) {
-      if (Inside(at, target.shelfMin, target.shelfMax)) return nearest;
-      if (target.fromAbove && !steep) continue;
+      if (target.fromAbove ? !steep : !sideways) continue;
       nearest = std::min(nearest, glm::distance(at, target.at));
     }
   }
@@ -83,32 +106,32 @@ AimPlan TimedAim::Ranked(const std::string& level, const std::vector<game::Repla
   const game::GameController& round = *session.round();
   const bool cups = round.levelMap && round.levelMap->gamemode == game::MODE::MODE4;
   AimPlan plan;
-  std::vector<engine::Ref<engine::GameObject>> standing = RoundProgress(round).OpenTargets();
-  for (; standing.empty() && plan.waitFrames < kMostWaitFrames; ++plan.waitFrames) {
+  std::vector<AimTarget> targets = StandingTargets(round, cups);
+  for (; targets.empty() && plan.waitFrames < kMostWaitFrames; ++plan.waitFrames) {
     session.Frame();
-    standing = RoundProgress(round).OpenTargets();
+    targets = StandingTargets(round, cups);
   }
-  std::vector<AimTarget> targets;
-  for (const engine::Ref<engine::GameObject>& target : standing) {
-    const glm::vec2 at(target->transform()->position());
-    targets.push_back(cups ? AimTarget::Cup(at) : AimTarget::Glass(at));
-  }
+  if (targets.empty()) return {};
+  const std::vector<const engine::Collider2D*> walls =
+      round.levelMap->content ? Walls(*round.levelMap->content) : std::vector<const engine::Collider2D*>{};
+  // The ball meets a wall with its edge: its centre and four points around it are checked.
+  const Blocked blocked = [&walls](glm::vec2 at) {
+    return std::any_of(walls.begin(), walls.end(), [at](const engine::Collider2D* wall) {
+      return std::any_of(kAround.begin(), kAround.end(), [&](glm::vec2 d) { return wall->OverlapPoint(at + d); });
+    });
+  };
   if (targets.empty()) return {};
   const BallLaunch launch = LaunchOf(round);
   std::vector<std::pair<float, ThrowVector>> scored;
   for (float angle = -30; angle <= 210; angle += 1.5f)
     for (float strength = 0.2f; strength <= 1.0f + 1e-3f; strength += 0.025f) {
       const ThrowVector shot{angle, strength};
-      scored.emplace_back(Miss(shot, launch, targets), shot);
+      scored.emplace_back(Miss(shot, launch, targets, blocked), shot);
     }
   std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  // Near neighbours fly the same way: keep throws that differ enough to be worth a trial each.
   for (const auto& [miss, shot] : scored) {
-    if (plan.shots.size() >= kDistinctShots) break;
-    const bool distinct = std::none_of(plan.shots.begin(), plan.shots.end(), [&](const ThrowVector& kept) {
-      return std::abs(kept.angleDegrees - shot.angleDegrees) < 3 && std::abs(kept.strength - shot.strength) < 0.05f;
-    });
-    if (distinct) plan.shots.push_back(shot);
+    if (plan.shots.size() >= kMostShots) break;
+    plan.shots.push_back(shot);
   }
   return plan;
 }

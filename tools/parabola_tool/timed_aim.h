@@ -4,6 +4,7 @@
 // next throw, the targets standing then are read, and throws are ranked by how near the ball's
 // free flight passes them (into a cup from above, against a glass from any side). The solver
 // then plays the best few for real.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,16 +13,15 @@
 #include "game/replay/replay.h"
 #include "tools/parabola_tool/throw_vector.h"
 
+namespace game {
+class GameController;
+}
+
 namespace tool {
 
-// A target of a timed map and the shelf it stands on, which stops a ball coming from below.
 struct AimTarget {
   glm::vec2 at{0};         // where the ball should pass
   bool fromAbove = false;  // a cup takes a ball falling into its opening
-  glm::vec2 shelfMin{0}, shelfMax{0};
-
-  static AimTarget Cup(glm::vec2 trigger);
-  static AimTarget Glass(glm::vec2 origin);
 };
 
 struct BallLaunch {
@@ -42,8 +42,15 @@ class TimedAim {
 
   // Throws over the whole range, finely spaced and kept distinct.
   static AimPlan Ranked(const std::string& level, const std::vector<game::ReplayStep>& before);
-  // How near a throw's flight comes to the nearest target (no drag; the flight ends on a shelf).
-  static float Miss(const ThrowVector& shot, const BallLaunch& launch, const std::vector<AimTarget>& targets);
+  // How near a throw's flight comes to the nearest target (no drag); the flight ends where
+  // `blocked` says a point is inside a wall, shelf or the ground.
+  using Blocked = std::function<bool(glm::vec2)>;
+  static float Miss(const ThrowVector& shot, const BallLaunch& launch, const std::vector<AimTarget>& targets,
+                    const Blocked& blocked);
+
+ private:
+  // The targets in play that a ball can still reach: not scored, not broken.
+  static std::vector<AimTarget> StandingTargets(const game::GameController& round, bool cups);
 };
 
 }  // namespace tool
