@@ -254,7 +254,8 @@ class PlainSdlScene {
       SDL_RenderCopyF(renderer_, p.texture, nullptr, &at);
   }
 
-  // 3 × 1 units of the picture repeated, scrolled by 0.3 of a repeat: one copy per piece.
+  // 3 × 1 units of the picture repeated, scrolled by 0.3 of a repeat: one copy per piece
+  // (turned about the strip's centre when the strip turns).
   void DrawTiles(const Picture& p, const Placed& s) {
     const float width = 300, height = 100, left = s.x - width / 2, top = s.y - height / 2;
     const float repeatsAcross = width / p.width, repeatsDown = height / p.height;
@@ -264,9 +265,15 @@ class PlainSdlScene {
         const float v1 = std::min(v + 1, repeatsDown);
         const SDL_Rect source{static_cast<int>((u0 - u) * p.width), 0, static_cast<int>((u1 - u0) * p.width),
                               static_cast<int>((v1 - v) * p.height)};
-        const SDL_Rect target{static_cast<int>(left + (u0 - 0.3f) * p.width), static_cast<int>(top + v * p.height),
-                              source.w, source.h};
-        SDL_RenderCopy(renderer_, p.texture, &source, &target);
+        const SDL_FRect target{std::floor(left + (u0 - 0.3f) * p.width), std::floor(top + v * p.height),
+                               static_cast<float>(source.w), static_cast<float>(source.h)};
+        if (s.turning) {
+          // The strip turns about its centre, each piece with it.
+          const SDL_FPoint centre{s.x - target.x, s.y - target.y};
+          SDL_RenderCopyExF(renderer_, p.texture, &source, &target, -degrees_, &centre, SDL_FLIP_NONE);
+        } else {
+          SDL_RenderCopyF(renderer_, p.texture, &source, &target);
+        }
       }
   }
 

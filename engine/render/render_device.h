@@ -23,6 +23,8 @@ class RenderDevice {
 
   // Rasterises an SVG file at `scale` times its own size. On failure: nullopt and `error` says why.
   virtual std::optional<TextureInfo> LoadSvg(const std::string& path, float scale, std::string& error) = 0;
+  // Reads a PNG picture at its own size (pictures the tools draw, such as chapter previews).
+  virtual std::optional<TextureInfo> LoadPng(const std::string& path, std::string& error) = 0;
   // A texture of RGBA pixels (bytes r, g, b, a), `width * height` of them.
   virtual TextureId CreateTexture(int width, int height, std::span<const std::uint32_t> rgba) = 0;
   virtual void UpdateTexture(TextureId texture, const PixelRect& area, std::span<const std::uint32_t> rgba) = 0;

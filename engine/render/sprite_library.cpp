@@ -94,18 +94,22 @@ bool SpriteLibrary::IsInsideSpriteDir(std::string_view name) const {
 }
 
 const Sprite* SpriteLibrary::Load(const std::string& name) {
+  // Pictures the tools draw are PNG files named with their extension, kept at their own size;
+  // every other sprite is an SVG rasterised at the output's scale.
+  const bool picture = name.ends_with(".png");
   std::string file = name;
-  if (!file.ends_with(".svg")) file += ".svg";
+  if (!picture && !file.ends_with(".svg")) file += ".svg";
   const std::filesystem::path path = spriteDir_ / file;
   std::string error = "the name leaves the sprite folder";
   std::optional<TextureInfo> texture;
-  if (IsInsideSpriteDir(name)) texture = device_.LoadSvg(path.string(), scale_, error);
+  if (IsInsideSpriteDir(name))
+    texture = picture ? device_.LoadPng(path.string(), error) : device_.LoadSvg(path.string(), scale_, error);
   std::unique_ptr<Sprite> sprite;
   if (texture) {
     sprite = std::make_unique<Sprite>();
     sprite->name = name;
     sprite->texture = *texture;
-    sprite->authoredSize = glm::vec2(texture->width, texture->height) / scale_;
+    sprite->authoredSize = glm::vec2(texture->width, texture->height) / (picture ? 1.f : scale_);
   } else {
     LogError("sprite '" + name + "': cannot load " + path.string() + " (" + error + "); drawing a magenta box");
     sprite = MakeStandIn(name);

@@ -12,6 +12,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/media/sound_manager.h"
+#include "game/round/camera_follow.h"
 #include "game/round/game_controller.h"
 #include "game/round/level_map.h"
 #include "game/round/tav_ball_controller.h"
@@ -172,6 +173,8 @@ void Ball::Launch() {
     } else {
       round->ActiveNextBall();
     }
+    // The camera glides after it on a follow-the-ball map.
+    if (CameraFollow* camera = CameraFollow::Instance) camera->FollowFlight(transform());
     if (IsTimedMap()) StartCoroutine(AutoDisable());
     else round->CheckNoBall();
   }

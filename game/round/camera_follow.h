@@ -1,6 +1,8 @@
 #pragma once
 // Sits on the camera of the follow-the-ball and hardest-puzzle maps: keeps the height the camera
-// should rise to (a little above the ball in play) and moves there when asked.
+// should rise to (a little above the ball in play) and moves there when asked. On a
+// follow-the-ball map it also glides after the ball in flight every frame, and back to the ball
+// waiting to be thrown once the flight is over, keeping its centre inside the map's camera range.
 #include <glm/vec3.hpp>
 
 #include "engine/core/behaviour.h"
@@ -30,6 +32,14 @@ class CameraFollow : public engine::Behaviour {
   void ChangeCurrentY(float ballY);
   // Moves the camera to the aimed height.
   void MoveCamera();
+  // On a follow-the-ball map: follow this thrown ball until it comes to rest or goes.
+  void FollowFlight(engine::Transform* ball);
+
+  void LateUpdate() override;
+
+  // A thrown ball slower than this for kRestSeconds has landed.
+  static constexpr float kRestSpeed = 0.3f;
+  static constexpr float kRestSeconds = 0.5f;
 
   engine::Ref<engine::Transform> currentTarget;
   float smoothSpeed = 10;
@@ -39,7 +49,12 @@ class CameraFollow : public engine::Behaviour {
   float currentY = 0;
 
  private:
+  // The ball in flight while it is still flying, else null.
+  engine::Transform* FlyingBall();
+
   engine::TweenHandle move_;
+  engine::Ref<engine::Transform> flight_;
+  float restSeconds_ = 0;
 };
 
 }  // namespace game

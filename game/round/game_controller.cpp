@@ -183,9 +183,9 @@ engine::Routine GameController::StarCheckRoutine() {
 
 // ---- round set-up ----
 
-bool GameController::IsTimedMap() const {
-  return levelMap && (levelMap->gamemode == MODE::MODE4 || levelMap->gamemode == MODE::MODE5);
-}
+MODE GameController::MapRule() const { return levelMap ? levelMap->gamemode : MODE::MODE1; }
+
+bool GameController::IsTimedMap() const { return MapRule() == MODE::MODE4 || MapRule() == MODE::MODE5; }
 
 void GameController::SetUp(const LevelData& levelData) {
   currentCupSuccess = 0;
@@ -522,14 +522,14 @@ engine::Routine GameController::WinSequence() {
     }
   }
   co_await engine::Wait(0.5);
-  if (RoundHost* app = RoundHost::Instance) app->HideBackgroundAnimation();
-  // The offer of a third star for an advert comes first where the scene has it; without it the
-  // round goes straight to the win screen, so a win with one or two stars leads on as well.
-  DisplayWinGame();
+  RoundHost* app = RoundHost::Instance;
+  if (app) app->HideBackgroundAnimation();
+  // One or two stars: the offer of a third comes first and opens the win screen as it closes.
+  if (star > 2 || !app || !app->OfferThirdStar(star)) DisplayWinGame();
 }
 
 engine::Routine GameController::StickmanRoutine() {
-  co_await engine::Wait(levelMap && levelMap->gamemode == MODE::MODE3 ? 0.4 : 0.0);
+  co_await engine::Wait(MapRule() == MODE::MODE3 ? 0.4 : 0.0);
   if (SoundManager* sounds = SoundManager::Instance) sounds->StopSFX();
   if (!levelMap) co_return;
   if (StickAnimController* stickman = levelMap->stickAnim)

@@ -53,6 +53,8 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   void CheckNoBall();
   void SaveTransformCurrentBall(float x, float y, float z);
   bool CheckWin() const { return numberOfGlass == 0; }
+  // The level map's rule; MODE1 while no map is loaded.
+  MODE MapRule() const;
   void CheckWinGame();
   void WinGame();
   void CheckLoseGame();

@@ -60,6 +60,8 @@ void LevelMap::Visit(engine::FieldVisitor& v) {
   v.Field("stickAnim2", stickAnim2);
   v.Field("levelSub", levelSub);
   v.Field("waterColor", waterColor);
+  v.Field("cameraMin", cameraMin);
+  v.Field("cameraMax", cameraMax);
   v.Field("posX", posX);
   v.Field("posArrow", posArrow);
   v.Field("isTut", isTut);
@@ -91,7 +93,7 @@ void LevelMap::SetUp(const LevelData& data, IOnLevelFinished* listener) {
     round->currentBallObj = firstBall;
     const glm::vec3 p = firstBall->transform()->position();
     round->SaveTransformCurrentBall(p.x, p.y, p.z);
-    if (round->challengeMode == ChallengeMode::HardestPuzzle) round->FollowWithCamera(firstBall);
+    if (round->challengeMode == ChallengeMode::HardestPuzzle || gamemode == MODE::MODE6) round->FollowWithCamera(firstBall);
   }
   Active();
 }

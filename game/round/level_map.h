@@ -78,6 +78,8 @@ class LevelMap : public engine::Behaviour {
   engine::Ref<StickAnimController2> stickAnim2;
   std::string levelSub;
   int waterColor = 0;
+  // Where the camera's centre may go on a follow-the-ball map (it stays at the origin elsewhere).
+  glm::vec2 cameraMin{0, 0}, cameraMax{0, 0};
   float posX = 0, posArrow = 0;
   bool isTut = false;
   bool rot = false;

@@ -25,6 +25,9 @@ class RoundHost : public engine::Behaviour {
   virtual bool IsGameOverScreenOpen() const = 0;
   virtual void OpenWinScreen() = 0;
   virtual void OpenGameOverScreen() = 0;
+  // Offers a third star for an advert after a win with `star` stars; the offer opens the win
+  // screen when it closes. False when there is no offer to make.
+  virtual bool OfferThirdStar(int star) = 0;
   // The top bar as shown on menus and at the end of rounds.
   virtual void ShowTopBar() = 0;
   virtual void HideBackgroundAnimation() = 0;

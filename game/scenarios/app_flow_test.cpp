@@ -26,61 +26,18 @@
 #include "game/screens/controller.h"
 #include "game/screens/home_controller.h"
 #include "game/shared/panel_interface.h"
+#include "game/scenarios/testing/played_game.h"
 
 namespace game {
 namespace {
+
+using testing::Game;
+using testing::Ints;
 
 // The shipped solution of level 1: one throw into the cup.
 const ReplayDrag kWinningThrow{{0.5f, -1.0f}, {-1.557f, -3.832f}, 0.3, false};
 // A throw that misses everything, high and to the left.
 const ReplayDrag kWastedThrow{{0.5f, -1.0f}, {3.0f, -1.5f}, 0.3, false};
-
-struct Game {
-  explicit Game(const ReplayPrefs& prefs = {}, const std::string& scene = "Main") {
-    Session::Options options;
-    options.scene = scene;
-    options.prefs = prefs;
-    session = std::make_unique<Session>(options);
-    session->RunFrames(2);
-  }
-
-  Controller& app() const { return *Controller::Instance; }
-  GameController& round() const { return *GameController::Instance; }
-  nlohmann::json Dump() const { return session->Dump(); }
-
-  // The path of the active control that calls `call` ("HomeController.OnClickPlayNowBtn").
-  std::string ControlCalling(const std::string& call) const {
-    for (const auto& control : StateDump::Controls(session->world()))
-      for (const auto& made : control["calls"])
-        if (made == call) return control["path"];
-    return "";
-  }
-
-  void Play(std::vector<ReplayStep> steps) {
-    Replay replay;
-    replay.steps = std::move(steps);
-    std::string error;
-    EXPECT_TRUE(session->Play(replay, "test", error)) << error;
-  }
-  // Presses the control that calls `call`, and lets its press animation finish.
-  void Press(const std::string& call) {
-    const std::string path = ControlCalling(call);
-    ASSERT_FALSE(path.empty()) << "no active control calls " << call;
-    Play({ReplayClick{path}, ReplayWait{0.5}});
-  }
-  void Back() { Play({ReplayKey{"back"}, ReplayWait{0.5}}); }
-
-  std::string Text(const std::string& path) const { return Dump()["texts"].value(path, std::string("(none)")); }
-  bool Playing(int level) const { return round().GameState == GAMESTATE::Playing && round().currentLevel == level && round().levelMap; }
-
-  std::unique_ptr<Session> session;
-};
-
-ReplayPrefs Ints(std::map<std::string, int> ints) {
-  ReplayPrefs prefs;
-  prefs.ints = std::move(ints);
-  return prefs;
-}
 
 TEST(AppFlowTest, AFreshStartGoesFromTheLoadingScreenToTheHomeScreenWithTheChaptersLaidOut) {
   Game game({}, "Loading");
@@ -164,6 +121,8 @@ TEST(AppFlowTest, EveryWinLeadsOnThroughTheTopBarToTheNextLevel) {
     steps.insert(steps.end(), {kWinningThrow, ReplayWait{4}});
     game.Play(steps);
     EXPECT_EQ(game.round().star, c.stars);
+    // Fewer than three stars bring the offer of the missing ones first; closing it shows the win.
+    if (c.stars < 3) game.Press("Get3StarController.OnClickBackBtn");
     EXPECT_EQ(PrefInfo1::Instance->GetCurrentLevel(), 1);
     game.Press("Controller.OnClickButtonHome");
     EXPECT_EQ(game.Dump()["screen"], "home") << c.wasted;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/data/resources.h"
 #include "engine/physics/physics_particle_pusher.h"
 #include "game/mechanisms/hook.h"
 #include "game/mechanisms/node.h"
+#include "game/scenarios/testing/prefab_placing.h"
 #include "game/targets/testing/cup_fixture.h"
 
 namespace game {
@@ -18,35 +18,24 @@ namespace {
 struct ForcePrefabsTest : ::testing::Test {
   testing::CupScene scene;
   engine::PhysicsParticlePusher pusher;
-  std::vector<std::string> problems;
-  engine::LogSink previous;
+  testing::LoggedProblems problems;
 
   void SetUp() override {
-    previous = engine::SetLogSink([this](engine::LogLevel level, std::string_view m) {
-      if (level != engine::LogLevel::Info) problems.emplace_back(m);
-    });
     engine::ParticleSystem::SetPusher(&pusher);
     scene.StartCupRound(3);
   }
   void TearDown() override {
     engine::ParticleSystem::SetPusher(nullptr);
-    engine::SetLogSink(previous);
   }
 
-  engine::GameObject* Place(const char* prefab, glm::vec2 at) {
-    engine::GameObject* original = engine::Resources::LoadPrefab(prefab);
-    if (!original) return nullptr;
-    engine::GameObject* copy = engine::Instantiate(original);
-    copy->transform()->SetPosition({at, 0});
-    return copy;
-  }
+  engine::GameObject* Place(const char* prefab, glm::vec2 at) { return testing::PlacePrefab(prefab, at); }
   static glm::vec2 At(engine::GameObject* go) { return go->GetComponent<engine::Rigidbody2D>()->position(); }
 };
 
 TEST_F(ForcePrefabsTest, EveryPrefabLoadsWithoutAProblem) {
   for (const char* prefab : {"Props/Spring", "Props/Conveyor", "Props/Pipe", "Props/Hook", "Props/Rope", "Stars/DriftingStar"})
     EXPECT_NE(engine::Resources::LoadPrefab(prefab), nullptr) << prefab;
-  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_TRUE(problems.empty()) << problems.first();
 }
 
 TEST_F(ForcePrefabsTest, ABallDroppedOnASpringBouncesHigherThanItFellAndTheSpringSquashes) {

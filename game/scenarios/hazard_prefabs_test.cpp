@@ -8,24 +8,21 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/round/ball.h"
+#include "game/scenarios/testing/prefab_placing.h"
 #include "game/targets/glass_controller.h"
 #include "game/targets/testing/cup_fixture.h"
 
 namespace game {
 namespace {
 
-engine::GameObject* Place(const std::string& prefab, glm::vec2 at) {
-  engine::GameObject* copy = engine::Instantiate(engine::Resources::LoadPrefab(prefab));
-  copy->transform()->SetPosition({at, 0});
-  return copy;
-}
+using testing::PlacePrefab;
 
 TEST(HazardPrefabsTest, ABallBurstsOnSpikesAndOnTheSawAndPassesNoFurther) {
   for (const char* hazard : {"Hazards/Spikes", "Hazards/Saw"}) {
     testing::CupScene scene;
     scene.StartCupRound(3);
-    Place(hazard, {0, 0});
-    engine::GameObject* ball = Place("Ball/Ball", {0, 1.5f});
+    PlacePrefab(hazard, {0, 0});
+    engine::GameObject* ball = PlacePrefab("Ball/Ball", {0, 1.5f});
     ball->SetActive(true);
     scene.Run(0.05f);  // the ball has started, resting as a ball waiting for its throw does
     auto* body = ball->GetComponent<engine::Rigidbody2D>();
@@ -44,8 +41,8 @@ TEST(HazardPrefabsTest, AGlassThatLandsOnSpikesOrTheSawBreaks) {
     scene.StartCupRound(3, 0, 13, MODE::MODE3);
     scene.round->levelMap->numberOfGlass = 2;
     scene.round->numberOfGlass = 2;
-    Place(hazard, {0, 0});
-    auto* glass = Place("Glass/Glass", {0, 1.2f})->GetComponent<GlassController>();
+    PlacePrefab(hazard, {0, 0});
+    auto* glass = PlacePrefab("Glass/Glass", {0, 1.2f})->GetComponent<GlassController>();
     ASSERT_NE(glass, nullptr);
     scene.Run(1.0f);
     EXPECT_TRUE(glass->isBreak) << hazard;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/data/resources.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -13,29 +12,19 @@
 #include "game/mechanisms/moveable_platform.h"
 #include "game/mechanisms/teleport_portal.h"
 #include "game/mechanisms/testing/prop_scene.h"
+#include "game/scenarios/testing/prefab_placing.h"
 
 namespace game {
 namespace {
 
 struct MechanismPrefabsTest : ::testing::Test {
   testing::PropScene scene;
-  std::vector<std::string> problems;
-  engine::LogSink previous;
+  testing::LoggedProblems problems;
 
   void SetUp() override {
-    previous = engine::SetLogSink([this](engine::LogLevel level, std::string_view m) {
-      if (level != engine::LogLevel::Info) problems.emplace_back(m);
-    });
   }
-  void TearDown() override { engine::SetLogSink(previous); }
 
-  engine::GameObject* Place(const char* prefab, glm::vec2 at) {
-    engine::GameObject* original = engine::Resources::LoadPrefab(prefab);
-    if (!original) return nullptr;
-    engine::GameObject* copy = engine::Instantiate(original);
-    copy->transform()->SetPosition({at, 0});
-    return copy;
-  }
+  engine::GameObject* Place(const char* prefab, glm::vec2 at) { return testing::PlacePrefab(prefab, at); }
 };
 
 TEST_F(MechanismPrefabsTest, EveryPrefabLoadsWithoutAProblem) {
@@ -43,7 +32,7 @@ TEST_F(MechanismPrefabsTest, EveryPrefabLoadsWithoutAProblem) {
                              "Blocks/GravityBlockRight", "Blocks/WoodCrate", "Platforms/MovePlatform",
                              "Platforms/TouchPlatform"})
     EXPECT_NE(engine::Resources::LoadPrefab(prefab), nullptr) << prefab;
-  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_TRUE(problems.empty()) << problems.first();
 }
 
 TEST_F(MechanismPrefabsTest, ThePortalPairSendsABallAcrossAndShowsItsLink) {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/data/resources.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/polygon_collider2d.h"
+#include "game/scenarios/testing/prefab_placing.h"
 #include "game/targets/cup_trigger.h"
 #include "game/targets/star_trigger.h"
 #include "game/targets/testing/cup_fixture.h"
@@ -17,30 +17,19 @@ namespace {
 
 struct TargetPrefabsTest : ::testing::Test {
   testing::CupScene scene;
-  std::vector<std::string> problems;
-  engine::LogSink previous;
+  testing::LoggedProblems problems;
 
   void SetUp() override {
-    previous = engine::SetLogSink([this](engine::LogLevel level, std::string_view m) {
-      if (level != engine::LogLevel::Info) problems.emplace_back(m);
-    });
     scene.StartCupRound(3, 2);
   }
-  void TearDown() override { engine::SetLogSink(previous); }
 
-  engine::GameObject* Place(const char* prefab, glm::vec2 at) {
-    engine::GameObject* original = engine::Resources::LoadPrefab(prefab);
-    if (!original) return nullptr;
-    engine::GameObject* copy = engine::Instantiate(original);
-    copy->transform()->SetPosition({at, 0});
-    return copy;
-  }
+  engine::GameObject* Place(const char* prefab, glm::vec2 at) { return testing::PlacePrefab(prefab, at); }
 };
 
 TEST_F(TargetPrefabsTest, EveryPrefabLoadsWithoutAProblem) {
   for (const char* prefab : {"Cups/TrueCup", "Cups/FakeCup", "Stars/Star", "Blocks/Block", "Blocks/Wall", "Ground/Ground"})
     EXPECT_NE(engine::Resources::LoadPrefab(prefab), nullptr) << prefab;
-  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_TRUE(problems.empty()) << problems.first();
 }
 
 TEST_F(TargetPrefabsTest, ACupOnTheGroundCountsABallAndADecoyLooksTheSameButDoesNot) {
@@ -61,7 +50,7 @@ TEST_F(TargetPrefabsTest, ACupOnTheGroundCountsABallAndADecoyLooksTheSameButDoes
   scene.Run(1.2f);
   EXPECT_EQ(scene.round->CurrentCupSuccess(), 1);
   EXPECT_EQ(scene.round->GameState, GAMESTATE::Playing);
-  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_TRUE(problems.empty()) << problems.first();
 }
 
 TEST_F(TargetPrefabsTest, ABallThatHitsTheRimSideOnKnocksTheCupOverAndLosesTheRound) {
@@ -83,7 +72,7 @@ TEST_F(TargetPrefabsTest, AStarCountsOnceAndBursts) {
   scene.Run(0.8f);
   EXPECT_EQ(scene.round->CurrentStarCollected(), 1);
   EXPECT_FALSE(star->GetComponent<engine::BoxCollider2D>()->enabled());
-  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_TRUE(problems.empty()) << problems.first();
 }
 
 }  // namespace

@@ -11,12 +11,15 @@
 #include "game/progress/stored_date_time.h"
 #include "game/progress/stored_list.h"
 #include "game/screens/home_controller.h"
+#include "game/screens/level_button_manager.h"
+#include "game/screens/menu_controller.h"
 #include "game/progress/pref_info.h"
 #include "game/progress/pref_info1.h"
 #include "game/progress/pref_keys.h"
 #include "game/round/game_controller.h"
 #include "game/media/sound_manager.h"
 #include "game/round/level_map.h"
+#include "game/screens/reward.h"
 #include "game/services/ads_service.h"
 
 namespace game {
@@ -31,6 +34,8 @@ void Controller::Visit(engine::FieldVisitor& v) {
   v.Field("totalChallengeMode", totalChallengeMode);
   v.Field("chapterTotal", chapterTotal);
   v.Field("homeController", homeController);
+  v.Field("menuController", menuController);
+  v.Field("menuLevelController", menuLevelController);
   v.Field("gameController", gameController);
   v.Field("gameOverPanel", gameOverPanel);
   v.Field("winGamePanel", winGamePanel);
@@ -41,6 +46,7 @@ void Controller::Visit(engine::FieldVisitor& v) {
   v.Field("ratePanel", ratePanel);
   v.Field("notiNextChapter", notiNextChapter);
   v.Field("notiComingSoon", notiComingSoon);
+  v.Field("notiBuyChapter", notiBuyChapter);
   v.Field("isTest", isTest);
   v.Field("countGame", countGame);
   v.Field("countDisplayPet", countDisplayPet);
@@ -55,6 +61,8 @@ void Controller::Visit(engine::FieldVisitor& v) {
   v.Field("wifiPanel", wifiPanel);
   v.Field("notEnoughLevelPanel", notEnoughLevelPanel);
   v.Field("notEnoughLevelText", notEnoughLevelText);
+  v.Field("get3StarPanel", get3StarPanel);
+  v.Field("continuePanel", continuePanel);
   v.Field("current", current);
   v.Field("prev", prev);
   v.Field("timeBack", timeBack);
@@ -67,9 +75,12 @@ bool Controller::CallMethod(std::string_view method) {
   else if (method == "NextLevel") NextLevel();
   else if (method == "OnClickButtonHome") OnClickButtonHome();
   else if (method == "GameToLevel") GameToLevel();
+  else if (method == "OnClickChapterBtn") OnClickChapterBtn();
+  else if (method == "LevelToChap") LevelToChap();
   else if (method == "OnClickPauseButton") OnClickPauseButton();
   else if (method == "OnClickComingSoonBtn") OnClickComingSoonBtn();
   else if (method == "OnClickHidePanel") OnClickHidePanel();
+  else if (method == "OnClick3Star") OnClick3Star();
   else return Base::CallMethod(method);
   return true;
 }
@@ -123,9 +134,11 @@ engine::Routine Controller::DelayHomeMenu() {
     if (engine::Transform* homeBar = bar->transform()->GetChild(1)) homeBar->gameObject()->SetActive(true);
   }
   if (engine::Time::timeScale() == 0) engine::Time::SetTimeScale(1);
+  if (MenuController* menu = menuController; menu && menu->gameObject()->activeSelf()) menu->Hide();
+  if (LevelButtonManager* levels = menuLevelController; levels && levels->gameObject()->activeSelf()) levels->Deactive();
   if (GameUI* hud = gameUI; hud && hud->gameObject()->activeSelf()) hud->Deactive();
-  for (engine::GameObject* panel : {winGamePanel.get(), gameOverPanel.get()})
-    if (panel) panel->SetActive(false);
+  if (WinGamePanel* win = winGamePanel; win && win->gameObject()->activeSelf()) win->Deactive();
+  if (GameOverPanel* panel = gameOverPanel) panel->gameObject()->SetActive(false);
   if (ratePanel) ratePanel->gameObject()->SetActive(false);
   PrepareHome(false);
   co_await engine::NextFrame();
@@ -157,18 +170,88 @@ void Controller::GameToLevel() {
   }
   if (topUI) topUI->SetActive(true);
   if (GameUI* hud = gameUI) hud->gameObject()->SetActive(false);
-  // The chapter and challenge menus are where a round started from them goes back to; a round
-  // started from the home screen, or from a menu this scene does not have, goes home.
+  if (mode == GameMode::Challenge && prev == screen::menuChallenge && menuController && menuController->buttonModeManager) {
+    current = screen::menuChallenge;
+    menuController->SetUp(true);
+    menuController->Active();
+    return;
+  }
+  if (mode == GameMode::Normal && prev == screen::menuchap && ReturnToLevelMenu()) return;
+  // A round started from the home screen, or from a menu this scene does not have, goes home.
   OnClickButtonHome();
   current = screen::home;
 }
 
+bool Controller::ReturnToLevelMenu() {
+  LevelButtonManager* levels = menuLevelController;
+  const MenuController* menu = menuController;
+  const ChapterButtonManager* chapters = menu ? menu->buttonManager.get() : nullptr;
+  if (!levels || !chapters || !levels->currentChapterButton) return false;
+  current = screen::menulevel;
+  // The level left behind is cleared like any other the player walks away from.
+  if (GameController* round = gameController) round->ClearLevel();
+  HideBackgroundAnimation();
+  ShowTopBar();
+  levels->SetUp(chapters->data, levels->currentChapterButton.get());
+  levels->Active();
+  return true;
+}
+
+void Controller::LevelToChap() {
+  if (LevelButtonManager* levels = menuLevelController) levels->Deactive();
+  if (MenuController* menu = menuController) {
+    menu->Active();
+    if (engine::GameObject* list = menu->listChapter) list->SetActive(true);
+  }
+}
+
 void Controller::OnClickPauseButton() {
   const GameController* round = gameController;
-  if (!round || !round->canClickPause || !pausePanel) return;
+  PausePanel* panel = pausePanel;
+  if (!round || !round->canClickPause || !panel) return;
   engine::Time::SetTimeScale(0);
   if (SoundManager* sounds = SoundManager::Instance) sounds->PauseSound();
-  pausePanel->SetActive(true);
+  panel->Active();
+}
+
+void Controller::OnClickChapterBtn() {
+  const PausePanel* panel = pausePanel;
+  const bool fromPause = panel && panel->gameObject()->activeSelf();
+  mode = fromPause && gameController ? gameController->gameMode : GameMode::Normal;
+  StartCoroutine(DelayChapterMenu());
+}
+
+engine::Routine Controller::DelayChapterMenu() {
+  if (LevelButtonManager* levels = menuLevelController; levels && levels->gameObject()->activeSelf()) levels->Deactive();
+  if (engine::Time::timeScale() == 0) engine::Time::SetTimeScale(1);
+  if (HomeController* home = homeController) home->Hide();
+  if (PausePanel* panel = pausePanel; panel && panel->gameObject()->activeSelf()) {
+    if (GameController* round = gameController) {
+      if (LevelMap* map = round->levelMap) map->HideLevel();
+      round->ResetGame();
+      round->StopCorou();
+    }
+    if (GameUI* hud = gameUI) hud->gameObject()->SetActive(false);
+    panel->Deactive();
+  }
+  PrepareMenu(false);
+  co_await engine::NextFrame();
+}
+
+void Controller::PrepareMenu(bool toMenu) {
+  MenuController* menu = menuController;
+  if (!menu) {
+    // A scene without the chapter menu shows the home screen, whose play control carries on
+    // from the last level won.
+    if (GameController* round = gameController) round->ClearLevel();
+    if (GameUI* hud = gameUI) hud->Deactive();
+    StartCoroutine(DelayHomeMenu());
+    return;
+  }
+  menu->Clean();
+  menu->Show();
+  menu->SetUp(toMenu);
+  ShowTopBar();
 }
 
 void Controller::OnClickComingSoonBtn() {
@@ -193,6 +276,8 @@ void Controller::OnBackKey() {
     waitingPanel->SetActive(false);
     return;
   }
+  // The continue offer must be answered.
+  if (continuePanel && continuePanel->gameObject()->activeInHierarchy()) return;
   if (!HideNotices()) ActOnCurrentScreen();
   timeBack = now + delayBack;
 }
@@ -217,13 +302,31 @@ void Controller::ActOnCurrentScreen() {
       OnClickButtonHome();
       current = screen::home;
       break;
+    case screen::menulevel:
+      LevelToChap();
+      current = screen::menuchap;
+      break;
     case screen::game:
       GameToLevel();
       break;
+    case screen::pause:
+      if (PausePanel* panel = pausePanel) panel->ReturnGame();
+      current = screen::game;
+      break;
     case screen::gameover:
-      if (gameOverPanel) gameOverPanel->SetActive(false);
+      if (gameOverPanel) gameOverPanel->gameObject()->SetActive(false);
       Retry();
       current = screen::game;
+      break;
+    case screen::win:
+      if (WinGamePanel* win = winGamePanel) {
+        win->OnNextLevelButton();
+        win->StopAllCoroutines();
+      }
+      current = screen::game;
+      break;
+    case screen::get3star:
+      if (Get3StarController* offer = get3StarPanel) offer->Deactive();
       break;
     case screen::endchapter:
       OnClickButtonHome();
@@ -232,7 +335,7 @@ void Controller::ActOnCurrentScreen() {
       current = screen::home;
       break;
     default:
-      // The quit prompt, the pause, win and offer panels answer here once they are in the scene.
+      // The quit prompt answers here once it is in the scene.
       break;
   }
 }
@@ -418,20 +521,61 @@ void Controller::OpenPromptOrGoHome(PanelInterface* prompt) {
   else OnClickButtonHome();
 }
 
-bool Controller::IsWinScreenOpen() const { return winGamePanel && winGamePanel->activeInHierarchy(); }
+bool Controller::IsWinScreenOpen() const { return winGamePanel && winGamePanel->gameObject()->activeInHierarchy(); }
 
-bool Controller::IsGameOverScreenOpen() const { return gameOverPanel && gameOverPanel->activeInHierarchy(); }
+bool Controller::IsGameOverScreenOpen() const {
+  return gameOverPanel && gameOverPanel->gameObject()->activeInHierarchy();
+}
 
 void Controller::OpenWinScreen() {
-  if (winGamePanel) winGamePanel->SetActive(true);
+  WinGamePanel* panel = winGamePanel;
+  if (panel) panel->gameObject()->SetActive(true);
   ShowTopBar();
+  if (panel) return panel->Active();
   // Without a win panel over it, the top bar's home button stands alone over the finished level.
-  if (!winGamePanel)
-    if (GameUI* hud = gameUI) hud->Deactive();
+  if (GameUI* hud = gameUI) hud->Deactive();
+}
+
+bool Controller::OfferThirdStar(int star) {
+  Get3StarController* offer = get3StarPanel;
+  if (!offer) return false;
+  offer->star = star;
+  offer->Active();
+  return true;
+}
+
+void Controller::OnClick3Star() {
+  Get3StarController* offer = get3StarPanel;
+  if (!offer || !offer->IsOpen()) return;
+  offer->isCountDown = false;
+  Reward::Request([](bool completed) {
+    Controller* app = Instance;
+    Get3StarController* pending = app ? app->get3StarPanel.get() : nullptr;
+    if (!pending) return;
+    if (completed) app->On3StarRewarded();
+    else if (pending->IsOpen()) pending->isCountDown = true;
+  });
+}
+
+void Controller::On3StarRewarded() {
+  Get3StarController* offer = get3StarPanel;
+  GameController* round = gameController;
+  // An offer that has closed meanwhile already opened the win screen with the round's stars.
+  if (!offer || !offer->IsOpen() || !round) return;
+  offer->isCountDown = false;
+  offer->success = true;
+  activeCoinEffect = true;
+  if (WinGamePanel* panel = winGamePanel; panel && round->star >= 0 && round->star < WinGamePanel::kStars)
+    if (engine::GameObject* next = panel->listStarUI[static_cast<size_t>(round->star)]) next->SetActive(true);
+  round->star = 3;
+  offer->Deactive();
 }
 
 void Controller::OpenGameOverScreen() {
-  if (gameOverPanel) gameOverPanel->SetActive(true);
+  GameOverPanel* panel = gameOverPanel;
+  if (!panel) return;
+  panel->gameObject()->SetActive(true);
+  panel->Active();
 }
 
 void Controller::ShowTopBar() {

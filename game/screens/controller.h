@@ -17,8 +17,16 @@
 #include "game/round/level_data.h"
 #include "game/round/level_map.h"
 #include "game/round/round_host.h"
+#include "game/screens/continue_panel.h"
+#include "game/screens/game_over_panel.h"
+#include "game/screens/get3_star_controller.h"
 #include "game/screens/home_controller.h"
+#include "game/screens/pause_panel.h"
+#include "game/screens/win_game_panel.h"
+#include "game/screens/level_button_manager.h"
+#include "game/screens/menu_controller.h"
 #include "game/shared/panel_interface.h"
+#include "game/shared/premium_chapter_prompt.h"
 #include "game/shared/level_counts.h"
 
 namespace game {
@@ -70,9 +78,15 @@ class Controller : public RoundHost {
   void PrepareHome(bool toHome);
   // Leaves a round for the menu it was started from (home for a round started there).
   void GameToLevel();
+  // From the level menu back to the chapter list.
+  void LevelToChap();
   // Pauses the round, while the round allows it.
   void OnClickPauseButton();
   void OnClickComingSoonBtn();
+  // The chapter menu; from the pause panel it keeps the round's kind of play and closes the round.
+  void OnClickChapterBtn();
+  // Opens the chapter menu in the current mode; `toMenu` goes on to the level menu.
+  void PrepareMenu(bool toMenu);
   // Hides the no-connection or the not-enough-levels notice.
   void OnClickHidePanel();
 
@@ -81,6 +95,10 @@ class Controller : public RoundHost {
   // The win panel with the top bar over it; the game-over panel.
   void OpenWinScreen() override;
   void OpenGameOverScreen() override;
+  bool OfferThirdStar(int star) override;
+  // The three-star offer's watch control, and what its advert grants.
+  void OnClick3Star();
+  void On3StarRewarded();
   void ShowTopBar() override;
   void SetCurrentScreen(screen value) override { current = value; }
   void SetCanBack(bool value) override { canBack = value; }
@@ -96,13 +114,18 @@ class Controller : public RoundHost {
   int totalChallengeMode = 3;
   int chapterTotal = 15;
   engine::Ref<HomeController> homeController;
+  engine::Ref<MenuController> menuController;
+  engine::Ref<LevelButtonManager> menuLevelController;
   engine::Ref<GameController> gameController;
-  engine::Ref<engine::GameObject> gameOverPanel, winGamePanel, pausePanel;
+  engine::Ref<GameOverPanel> gameOverPanel;
+  engine::Ref<WinGamePanel> winGamePanel;
+  engine::Ref<PausePanel> pausePanel;
   engine::Ref<GameUI> gameUI;
   engine::Ref<engine::GameObject> topUI;
   engine::Ref<engine::Text> coinText;
   // The prompts that follow a won round: rating, the next chapter, the end of the game.
   engine::Ref<PanelInterface> ratePanel, notiNextChapter, notiComingSoon;
+  engine::Ref<PremiumChapterPrompt> notiBuyChapter;
   bool isTest = false;
   int countGame = 0;
   int countDisplayPet = 0;
@@ -116,6 +139,8 @@ class Controller : public RoundHost {
   int unlockChallengeMode = 30;
   engine::Ref<engine::GameObject> wifiPanel, notEnoughLevelPanel;
   engine::Ref<engine::Text> notEnoughLevelText;
+  engine::Ref<Get3StarController> get3StarPanel;
+  engine::Ref<ContinuePanel> continuePanel;
   screen current = screen::shop;
   screen prev = screen::home;
   // The back key is taken only after `timeBack` (game time), at least `delayBack` after the last.
@@ -127,6 +152,9 @@ class Controller : public RoundHost {
  private:
   engine::Routine DoWaitActiveGame(LevelData levelData);
   engine::Routine DelayHomeMenu();
+  engine::Routine DelayChapterMenu();
+  // Back to the level menu of the chapter a round was started from; false without one.
+  bool ReturnToLevelMenu();
   engine::Routine EnableNextChapter();
   // The back key's action on the screen the controller believes is showing.
   void OnBackKey();

@@ -39,8 +39,8 @@ TEST(ControllerTest, TheRoundEndsOnOnePanelOnly) {
     scene.world.CreateObject("MenuBar", topUI->transform());
     scene.world.CreateObject("HomeBar", topUI->transform());
     for (engine::GameObject* panel : {gameOver, win, topUI}) panel->SetActive(false);
-    scene.app->gameOverPanel = gameOver;
-    scene.app->winGamePanel = win;
+    scene.app->gameOverPanel = gameOver->AddComponent<GameOverPanel>();
+    scene.app->winGamePanel = win->AddComponent<WinGamePanel>();
     scene.app->topUI = topUI;
     // Won with the first of three balls: three stars, so the win panel follows at once.
     scene.StartRound(MakeTemplate(scene.world, MODE::MODE1, scores ? 3 : 1));
@@ -231,7 +231,7 @@ TEST(ControllerTest, PauseWaitsForTheRoundToAllowIt) {
   StoreScene scene;
   engine::GameObject* pause = scene.world.CreateObject("Pause");
   pause->SetActive(false);
-  scene.app->pausePanel = pause;
+  scene.app->pausePanel = pause->AddComponent<PausePanel>();
   scene.round->canClickPause = false;
   scene.app->OnClickPauseButton();
   EXPECT_EQ(engine::Time::timeScale(), 1);

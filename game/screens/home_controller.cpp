@@ -14,6 +14,7 @@
 #include "game/round/data_loader.h"
 #include "game/round/game_controller.h"
 #include "game/screens/controller.h"
+#include "game/screens/normal_level_start.h"
 #include "game/services/ads_service.h"
 
 namespace game {
@@ -122,27 +123,11 @@ void HomeController::ActiveLevel() {
 }
 
 void HomeController::StartNormalLevel(int level) {
-  Controller* app = Controller::Instance;
-  GameController* round = GameController::Instance;
-  DataLoader* catalogue = DataLoader::Instance;
-  LevelGenerator* generator = round ? round->levelHolder.get() : nullptr;
-  if (!app || !round || !catalogue || !generator) return;
-  const auto& normal = catalogue->Load()[0];
-  LevelData* entry = normal ? normal->Get(level) : nullptr;
   // A level whose template is missing is not started: the home screen stays, not an empty sky.
-  if (!entry || !LevelGenerator::HasLevel(GameModeNew::Normal, level)) return;
-  levelData1 = *entry;
+  if (!NormalLevelStart::CanStart(level)) return;
   HideTop();
   Hide();
-  round->currentLevel = level;
-  generator->CreateLevel(round, GameModeNew::Normal, level - 1);
-  if (LevelMap* map = round->levelMap) {
-    round->numberOfBall = map->numberOfBall;
-    round->numberOfGlass = map->numberOfGlass;
-  }
-  round->timeTut = engine::Time::time() + round->timeDelayTut;
-  round->ResetGame();
-  app->ActiveGame(levelData1);
+  NormalLevelStart::Start(level);
 }
 
 void HomeController::OpenStore() {

@@ -25,9 +25,9 @@ class UIManager final : public engine::Behaviour {
   engine::Ref<engine::Text> coinText;
   engine::Ref<engine::GameObject> sfxOff, sfxOn, soundOff, SoundOn;
 
- private:
-  // Swaps the shown switch face and stores music (`music`) or effects as `on`.
-  void Switch(engine::GameObject* hide, engine::GameObject* show, bool music, bool on);
+  // Swaps the shown switch face and stores music (`music`) or effects as `on`; the pause
+  // panel's switches work the same way.
+  static void Switch(engine::GameObject* hide, engine::GameObject* show, bool music, bool on);
 };
 
 }  // namespace game

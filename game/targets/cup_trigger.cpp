@@ -25,10 +25,6 @@ namespace {
 // Cups of the first level carry a hint that goes away once something drops in.
 constexpr int kFirstLevelHintChild = 5;
 
-MODE MapRule(const GameController& round) {
-  const LevelMap* map = round.levelMap;
-  return map ? map->gamemode : MODE::MODE1;
-}
 
 SoundManager* Sounds() { return SoundManager::Instance; }
 }  // namespace
@@ -61,7 +57,7 @@ double CupTrigger::SettleSeconds(float speed) { return speed > kMovingSpeed ? 2.
 
 bool CupTrigger::IsTimeLimitRound() const {
   const GameController* round = GameController::Instance;
-  return round && round->gameMode == GameMode::Challenge && MapRule(*round) == MODE::MODE4;
+  return round && round->gameMode == GameMode::Challenge && round->MapRule() == MODE::MODE4;
 }
 
 // ---- set-up ----
@@ -80,7 +76,7 @@ void CupTrigger::CapturePhysics() {
 
 void CupTrigger::Start() {
   const GameController* round = GameController::Instance;
-  if (!round || round->gameMode != GameMode::Normal || MapRule(*round) == MODE::MODE4) return;
+  if (!round || round->gameMode != GameMode::Normal || round->MapRule() == MODE::MODE4) return;
   CaptureCup();
   CapturePhysics();
   ClearTimeText();

@@ -22,10 +22,6 @@ namespace {
 // Root children 0 to 3 carry the intact glass's colliders (bowl, stem, foot, rim).
 constexpr int kColliderChildren = 4;
 
-MODE MapRule(const GameController& round) {
-  const LevelMap* map = round.levelMap;
-  return map ? map->gamemode : MODE::MODE1;
-}
 
 void SetActiveIfPresent(engine::GameObject* object, bool active) {
   if (object) object->SetActive(active);
@@ -65,7 +61,7 @@ engine::Routine GlassController::MakeRoutine(std::string_view name) {
 
 bool GlassController::IsBottleChallenge() const {
   const GameController* round = GameController::Instance;
-  return round && round->gameMode == GameMode::Challenge && MapRule(*round) == MODE::MODE5;
+  return round && round->gameMode == GameMode::Challenge && round->MapRule() == MODE::MODE5;
 }
 
 // The body is known from the moment the glass exists, so a contact in its very first step can
@@ -169,7 +165,7 @@ void GlassController::GlassBreak(glm::vec2 dir) {
   GameController* round = GameController::Instance;
   if (round) {
     round->SetNumberGlassBreak(round->NumberGlassBreak() + 1);
-    if (MapRule(*round) != MODE::MODE5 && round->ui && round->levelMap)
+    if (round->MapRule() != MODE::MODE5 && round->ui && round->levelMap)
       round->ui->ChangeTotalIndexText(round->NumberGlassBreak(), round->levelMap->numberOfGlass);
   }
   ShowIntact(false);
@@ -180,7 +176,7 @@ void GlassController::GlassBreak(glm::vec2 dir) {
     body->Sleep();
   }
   FlyShards(dir);
-  if (round && MapRule(*round) == MODE::MODE5) StartCoroutine(AutoDisable());
+  if (round && round->MapRule() == MODE::MODE5) StartCoroutine(AutoDisable());
 }
 
 void GlassController::BreakFromPart() {

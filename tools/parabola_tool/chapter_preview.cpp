@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "engine/backends/sdl/png_montage.h"
 #include "tools/parabola_tool/level_picture.h"
 
 namespace tool {
@@ -31,22 +30,35 @@ std::string ChapterPreview::LevelName(int chapter, int index) {
   return "Normal/Level " + std::to_string((chapter - 1) * kLevelsPerChapter + index + 1);
 }
 
-bool ChapterPreview::Render(int chapter, const std::filesystem::path& out, std::string& error) {
+bool ChapterPreview::RenderLevels(int chapter, int levels, const std::filesystem::path& scratch,
+                                  std::vector<std::filesystem::path>& pictures, std::string& error) {
   if (chapter < 1 || chapter > kChapters) {
     error = "chapter " + std::to_string(chapter) + " does not exist; chapters are 1 to " + std::to_string(kChapters);
     return false;
   }
-  ScratchFolder scratch;
-  std::vector<std::filesystem::path> pictures;
-  for (int i = 0; i < kLevelsPerChapter; ++i) {
+  for (int i = 0; i < levels; ++i) {
     const std::string level = LevelName(chapter, i);
-    pictures.push_back(scratch.path() / ("level-" + std::to_string(i) + ".png"));
+    pictures.push_back(scratch / ("level-" + std::to_string(i) + ".png"));
     if (!LevelPicture::Render(level, pictures.back())) {
       error = level + ": the level's picture could not be made (see above)";
       return false;
     }
   }
-  return engine::PngMontage::Compose(pictures, kColumns, kTileSize, out, error);
+  return true;
+}
+
+bool ChapterPreview::Render(int chapter, const std::filesystem::path& out, std::string& error) {
+  ScratchFolder scratch;
+  std::vector<std::filesystem::path> pictures;
+  return RenderLevels(chapter, kLevelsPerChapter, scratch.path(), pictures, error) &&
+         engine::PngMontage::Compose(pictures, kColumns, kTileSize, out, error);
+}
+
+bool ChapterPreview::RenderCard(int chapter, const std::filesystem::path& out, std::string& error) {
+  ScratchFolder scratch;
+  std::vector<std::filesystem::path> pictures;
+  return RenderLevels(chapter, 1, scratch.path(), pictures, error) &&
+         engine::PngMontage::Compose(pictures, 1, kCardSize, out, error, kCardBand);
 }
 
 }  // namespace tool

@@ -13,18 +13,20 @@
 
 namespace tool {
 namespace {
-// Ahead: the winner, then the most targets reached, then the closest approach.
+// Ahead: the winner, then the most targets reached, then the most buttons pressed, then the
+// closest approach.
 bool Better(const TrialResult& a, const TrialResult& b) {
   if (a.won != b.won) return a.won;
   if (a.reached != b.reached) return a.reached > b.reached;
+  if (a.switches != b.switches) return a.switches > b.switches;
   return a.closest < b.closest;
 }
 
 // After the winning throw, the replay lets the win settle on screen.
 constexpr int kAfterWinFrames = 60;
+
 // A timed round is won a second after its last target.
 constexpr int kAfterTimedWinFrames = 120;
-
 // A timed map hands out balls for as long as its clock runs; the search gives up after this many
 // per target.
 constexpr int kTimedBallsPerTarget = 3;
@@ -76,15 +78,15 @@ SolveResult LevelSolver::Solve() {
   timed_ = offer.timed;
   out.started = out.balls > 0;
   std::vector<game::ReplayStep> chosen;
-  int reached = 0;
+  Headway headway;
   for (int ball = 0; ball < out.balls && !out.solved; ++ball) {
-    const std::optional<Tried> best = SearchBall(chosen, reached, out);
+    const std::optional<Tried> best = SearchBall(chosen, headway, out);
     if (!best) break;
     const int afterWin = timed_ ? kAfterTimedWinFrames : kAfterWinFrames;
     const int watched = best->result.won ? best->result.watchedFrames + afterWin : best->result.watchedFrames;
     if (best->waitFrames > 0) chosen.push_back(game::ReplayWait{best->waitFrames / 60.0});
     for (const game::ReplayStep& step : ThrowTrial::StepsOf(best->shot, watched)) chosen.push_back(step);
-    reached = best->result.reached;
+    headway = {best->result.reached, best->result.switches};
     out.ballsUsed = ball + 1;
     out.solved = best->result.won;
   }
@@ -97,21 +99,25 @@ SolveResult LevelSolver::Solve() {
   return out;
 }
 
-std::optional<LevelSolver::Tried> LevelSolver::SearchBall(const std::vector<game::ReplayStep>& before,
-                                                          int reachedBefore, SolveResult& out) {
-  if (timed_) return SearchTimedBall(before, reachedBefore, out);
-  std::vector<Tried> tried = TryAll(grid_.Coarse(), before, reachedBefore, out);
+bool LevelSolver::GetsFurther(const TrialResult& result, Headway headway) {
+  if (result.won || result.reached > headway.reached) return true;
+  return result.reached == headway.reached && result.switches > headway.switches;
+}
+
+std::optional<LevelSolver::Tried> LevelSolver::SearchBall(const std::vector<game::ReplayStep>& before, Headway headway,
+                                                          SolveResult& out) {
+  if (timed_) return SearchTimedBall(before, headway, out);
+  std::vector<Tried> tried = TryAll(grid_.Coarse(), before, headway.reached, out);
   if (tried.empty()) return std::nullopt;
   std::stable_sort(tried.begin(), tried.end(), [](const Tried& a, const Tried& b) { return Better(a.result, b.result); });
-  if (tried.front().result.reached <= reachedBefore && !tried.front().result.won)
-    tried = Refine(std::move(tried), before, reachedBefore, out);
+  if (!GetsFurther(tried.front().result, headway)) tried = Refine(std::move(tried), before, headway, out);
   const Tried& best = tried.front();
-  if (best.result.reached <= reachedBefore && !best.result.won) return std::nullopt;
+  if (!GetsFurther(best.result, headway)) return std::nullopt;
   return best;
 }
 
 std::optional<LevelSolver::Tried> LevelSolver::SearchTimedBall(const std::vector<game::ReplayStep>& before,
-                                                               int reachedBefore, SolveResult& out) {
+                                                               Headway headway, SolveResult& out) {
   const AimPlan plan = TimedAim::Ranked(level_, before);
   std::vector<game::ReplayStep> waited = before;
   if (plan.waitFrames > 0) waited.push_back(game::ReplayWait{plan.waitFrames / 60.0});
@@ -119,10 +125,10 @@ std::optional<LevelSolver::Tried> LevelSolver::SearchTimedBall(const std::vector
   for (size_t first = 0; first < aimed.size(); first += kTimedBatch) {
     const auto from = aimed.begin() + static_cast<std::ptrdiff_t>(first);
     const auto to = aimed.begin() + static_cast<std::ptrdiff_t>(std::min(aimed.size(), first + kTimedBatch));
-    std::vector<Tried> tried = TryAll({from, to}, waited, reachedBefore, out);
+    std::vector<Tried> tried = TryAll({from, to}, waited, headway.reached, out);
     auto best = std::min_element(tried.begin(), tried.end(),
                                  [](const Tried& a, const Tried& b) { return Better(a.result, b.result); });
-    if (best == tried.end() || (!best->result.won && best->result.reached <= reachedBefore)) continue;
+    if (best == tried.end() || !GetsFurther(best->result, headway)) continue;
     best->waitFrames = plan.waitFrames;
     return *best;
   }
@@ -154,7 +160,7 @@ std::vector<LevelSolver::Tried> LevelSolver::TryAll(const std::vector<ThrowVecto
 
 // Sorted best first; returns the same, with the refined throws merged in.
 std::vector<LevelSolver::Tried> LevelSolver::Refine(std::vector<Tried> tried,
-                                                    const std::vector<game::ReplayStep>& before, int reachedBefore,
+                                                    const std::vector<game::ReplayStep>& before, Headway headway,
                                                     SolveResult& out) {
   float scale = 0.5f;
   for (int round = 0; round < grid_.refineRounds; ++round, scale *= 0.5f) {
@@ -162,10 +168,10 @@ std::vector<LevelSolver::Tried> LevelSolver::Refine(std::vector<Tried> tried,
     const size_t centres = std::min(tried.size(), static_cast<size_t>(grid_.refineAround));
     for (size_t i = 0; i < centres; ++i)
       for (const ThrowVector& shot : grid_.Around(tried[i].shot, scale)) around.push_back(shot);
-    std::vector<Tried> more = TryAll(around, before, reachedBefore, out);
+    std::vector<Tried> more = TryAll(around, before, headway.reached, out);
     tried.insert(tried.end(), more.begin(), more.end());
     std::stable_sort(tried.begin(), tried.end(), [](const Tried& a, const Tried& b) { return Better(a.result, b.result); });
-    if (tried.front().result.reached > reachedBefore || tried.front().result.won) break;
+    if (GetsFurther(tried.front().result, headway)) break;
   }
   return tried;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Searches throws that win a level: for each ball in turn, a coarse grid of launch angles and
 // strengths, refined around the throws that came closest when none of the grid scores; the
-// throw that reaches the most targets is kept and the next ball is searched after it, until the
-// goal is met or the balls run out. Every throw is played in the real round (ThrowTrial).
+// throw that reaches the most targets (or, reaching no more, presses the most door buttons) is
+// kept and the next ball is searched after it, until the goal is met or the balls run out. Every throw is played in the real round (ThrowTrial).
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,18 +38,25 @@ class LevelSolver {
   SolveResult Solve();
 
  private:
+  // How far the chosen throws have got: targets reached, then door buttons pressed.
+  struct Headway {
+    int reached = 0;
+    int switches = 0;
+  };
   struct Tried {
     ThrowVector shot;
     TrialResult result;
     int waitFrames = 0;  // before the throw, after the ball is ready (timed maps wait for a target)
   };
-  // The best throw for the next ball after `before`, having reached `reachedBefore` targets.
-  std::optional<Tried> SearchBall(const std::vector<game::ReplayStep>& before, int reachedBefore, SolveResult& out);
+  // The best throw for the next ball after `before`, which got as far as `headway`; none when
+  // no throw gets further.
+  std::optional<Tried> SearchBall(const std::vector<game::ReplayStep>& before, Headway headway, SolveResult& out);
   // Timed maps: the throws aimed at the targets standing when the ball is thrown, a few at a time.
-  std::optional<Tried> SearchTimedBall(const std::vector<game::ReplayStep>& before, int reachedBefore, SolveResult& out);
+  std::optional<Tried> SearchTimedBall(const std::vector<game::ReplayStep>& before, Headway headway, SolveResult& out);
+  static bool GetsFurther(const TrialResult& result, Headway headway);
   std::vector<Tried> TryAll(const std::vector<ThrowVector>& shots, const std::vector<game::ReplayStep>& before,
                             int reachedBefore, SolveResult& out);
-  std::vector<Tried> Refine(std::vector<Tried> tried, const std::vector<game::ReplayStep>& before, int reachedBefore,
+  std::vector<Tried> Refine(std::vector<Tried> tried, const std::vector<game::ReplayStep>& before, Headway headway,
                             SolveResult& out);
 
   std::string level_;

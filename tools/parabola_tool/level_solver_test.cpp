@@ -63,6 +63,13 @@ TEST_F(LevelSolverTest, UnreachableCupIsNotSolvedAndNoThrowScores) {
   EXPECT_TRUE(result.replay.steps.empty());
 }
 
+TEST_F(LevelSolverTest, ABallThatOnlyPressesTheGatesButtonIsKeptAsHeadway) {
+  const SolveResult result = LevelSolver("Normal/Level 5", SmallGrid()).Solve();
+  ASSERT_TRUE(result.solved) << "no throw reaches the shut cup, so the first must open the gate";
+  EXPECT_EQ(result.ballsUsed, 2);
+  EXPECT_TRUE(ReplayWins(result.replay, 5));
+}
+
 // Each throw plays in a world of its own, so spreading them over threads changes nothing found.
 TEST_F(LevelSolverTest, ThrowsPlayedOnThreadsFindTheSameAsOneAfterAnother) {
   TaskPool pool(4);

@@ -13,7 +13,8 @@ constexpr const char* kUsage =
     "usage: parabola-tool validate [PATH...]\n"
     "       parabola-tool solve NAME... [--replay-out DIR] [--jobs N]\n"
     "       parabola-tool render NAME OUT.png\n"
-    "       parabola-tool render --chapter N OUT.png\n";
+    "       parabola-tool render --chapter N OUT.png\n"
+    "       parabola-tool render --card N OUT.png\n";
 }  // namespace
 
 int main(int argc, char** argv) {

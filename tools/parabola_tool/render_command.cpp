@@ -7,7 +7,8 @@
 
 namespace tool {
 namespace {
-constexpr const char* kUsage = "usage: parabola-tool render NAME OUT.png | render --chapter N OUT.png\n";
+constexpr const char* kUsage =
+    "usage: parabola-tool render NAME OUT.png | render --chapter N OUT.png | render --card N OUT.png\n";
 
 bool ParseWholeNumber(const std::string& text, int& value) {
   const char* end = text.data() + text.size();
@@ -15,21 +16,23 @@ bool ParseWholeNumber(const std::string& text, int& value) {
   return ec == std::errc() && stop == end;
 }
 
-int RenderChapter(const std::string& number, const std::string& out, std::ostream& err) {
+// The chapter's contact sheet, or with `card` the picture its chapter card shows.
+int RenderChapter(const std::string& number, const std::string& out, bool card, std::ostream& err) {
   int chapter = 0;
   if (!ParseWholeNumber(number, chapter)) {
     err << "render: '" << number << "' is not a chapter number\n" << kUsage;
     return 2;
   }
   std::string error;
-  if (ChapterPreview::Render(chapter, out, error)) return 0;
+  if (card ? ChapterPreview::RenderCard(chapter, out, error) : ChapterPreview::Render(chapter, out, error)) return 0;
   err << "render: " << error << '\n';
   return 1;
 }
 }  // namespace
 
 int RenderCommand::Run(const std::vector<std::string>& args, std::ostream& err) {
-  if (args.size() == 3 && args[0] == "--chapter") return RenderChapter(args[1], args[2], err);
+  if (args.size() == 3 && (args[0] == "--chapter" || args[0] == "--card"))
+    return RenderChapter(args[1], args[2], args[0] == "--card", err);
   if (args.size() != 2 || args[0].starts_with("--")) {
     err << kUsage;
     return 2;

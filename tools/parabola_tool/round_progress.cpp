@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
+#include "game/mechanisms/door_button.h"
 #include "game/progress/pref_info.h"
 #include "game/progress/pref_info1.h"
 #include "game/round/game_controller.h"
@@ -59,13 +60,27 @@ bool RoundProgress::Won() const {
   return store && store->GetStateLevel(round_.currentLevel) == game::PrefInfo1::kLevelWon;
 }
 
-// A timed round that has reached its goal waits a second for its win with the round already
-// ended; it is not lost.
 bool RoundProgress::timed() const { return IsTimed(round_.levelMap.get()); }
 
+// A timed round that has reached its goal waits a second for its win with the round already
+// ended; it is not lost.
 bool RoundProgress::Lost() const {
   if (round_.GameState != game::GAMESTATE::EndGame || Won()) return false;
   return !IsTimed(round_.levelMap.get()) || Reached() < goal_;
+}
+
+int RoundProgress::SwitchesPressed() const {
+  const game::LevelMap* map = round_.levelMap;
+  if (!map || !map->content) return 0;
+  std::vector<engine::Ref<engine::GameObject>> pressed;
+  CollectActive(
+      *map->content,
+      [](const engine::GameObject& object) {
+        const auto* button = object.GetComponent<game::DoorButton>();
+        return button && button->isPress;
+      },
+      pressed);
+  return static_cast<int>(pressed.size());
 }
 
 std::vector<engine::Ref<engine::GameObject>> RoundProgress::OpenTargets() const {

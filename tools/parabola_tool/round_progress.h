@@ -25,6 +25,8 @@ class RoundProgress {
   int Reached() const;
   bool Won() const;
   bool Lost() const;
+  // Door buttons of the level pressed so far.
+  int SwitchesPressed() const;
   // The targets that count for the level's rule and are in play now.
   std::vector<engine::Ref<engine::GameObject>> OpenTargets() const;
 

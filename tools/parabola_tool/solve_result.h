@@ -1,5 +1,5 @@
 #pragma once
-// What the solver found for one level, and how it travels from a worker process to the table:
+// What the solver found for one level, and how it travels from the level's task to the table:
 // one JSON line each way, and one line of text for the designer.
 #include <optional>
 #include <string>

@@ -75,6 +75,7 @@ class Watch {
       if (frame % 2 == 0) result_.closest = std::min(result_.closest, NearestTarget(ball, targets));
     }
     result_.reached = progress.Reached();
+    result_.switches = progress.SwitchesPressed();
   }
 
  private:
@@ -109,6 +110,7 @@ TrialResult ThrowTrial::Run(const std::string& level, const std::vector<game::Re
     watch.Frame();
     if (watch.Over(progress)) {
       result.reached = progress.Reached();
+      result.switches = progress.SwitchesPressed();
       return result;
     }
   }

@@ -13,6 +13,7 @@ namespace tool {
 struct TrialResult {
   bool started = false;  // the level started in the session
   int reached = 0;       // targets reached when the trial ended
+  int switches = 0;      // door buttons pressed when the trial ended (a gate opened is headway)
   bool won = false;
   bool lost = false;
   float closest = 1e9f;  // nearest the thrown ball came to a target still open

@@ -40,6 +40,31 @@ std::optional<TextureInfo> NullRenderDevice::LoadSvg(const std::string& path, fl
   return textures_[NewTexture(ScaledSide(size.x, scale), ScaledSide(size.y, scale))];
 }
 
+std::optional<TextureInfo> NullRenderDevice::LoadPng(const std::string& path, std::string& error) {
+  // The size is all a texture without pixels keeps: the IHDR chunk that opens every PNG holds it,
+  // as big-endian width and height at bytes 16 and 20.
+  std::ifstream in(path, std::ios::binary);
+  unsigned char header[24] = {};
+  if (!in || !in.read(reinterpret_cast<char*>(header), sizeof header)) {
+    error = in ? "too short for a PNG file" : "no such file";
+    return std::nullopt;
+  }
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (!std::equal(std::begin(kSignature), std::end(kSignature), header) || std::string_view(reinterpret_cast<char*>(header + 12), 4) != "IHDR") {
+    error = "not a PNG file";
+    return std::nullopt;
+  }
+  auto bigEndian = [&](int at) {
+    return static_cast<int>(header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]);
+  };
+  const int width = bigEndian(16), height = bigEndian(20);
+  if (width <= 0 || height <= 0) {
+    error = "a PNG file without a size";
+    return std::nullopt;
+  }
+  return textures_[NewTexture(width, height)];
+}
+
 TextureId NullRenderDevice::CreateTexture(int width, int height, std::span<const std::uint32_t>) {
   return NewTexture(width, height);
 }

@@ -18,6 +18,7 @@ class NullRenderDevice final : public RenderDevice {
   glm::ivec2 OutputSize() const override { return outputSize_; }
 
   std::optional<TextureInfo> LoadSvg(const std::string& path, float scale, std::string& error) override;
+  std::optional<TextureInfo> LoadPng(const std::string& path, std::string& error) override;
   TextureId CreateTexture(int width, int height, std::span<const std::uint32_t> rgba) override;
   void UpdateTexture(TextureId, const PixelRect&, std::span<const std::uint32_t>) override {}
   TextureId CreateRenderTarget(int width, int height) override;

@@ -12,14 +12,17 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-bool BlitTile(SDL_Surface* sheet, const std::filesystem::path& picture, SDL_Rect tile, std::string& error) {
+bool BlitTile(SDL_Surface* sheet, const std::filesystem::path& picture, SDL_Rect tile,
+              const std::optional<PngMontage::Area>& crop, std::string& error) {
   Surface loaded(IMG_Load(picture.string().c_str()));
   if (!loaded) {
     error = picture.string() + ": cannot read the picture: " + IMG_GetError();
     return false;
   }
   Surface converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  if (!converted || SDL_BlitScaled(converted.get(), nullptr, sheet, &tile) != 0) {
+  const SDL_Rect source = crop ? SDL_Rect{crop->origin.x, crop->origin.y, crop->size.x, crop->size.y}
+                              : SDL_Rect{0, 0, loaded->w, loaded->h};
+  if (!converted || SDL_BlitScaled(converted.get(), &source, sheet, &tile) != 0) {
     error = picture.string() + ": cannot scale the picture: " + SDL_GetError();
     return false;
   }
@@ -28,7 +31,7 @@ bool BlitTile(SDL_Surface* sheet, const std::filesystem::path& picture, SDL_Rect
 }  // namespace
 
 bool PngMontage::Compose(const std::vector<std::filesystem::path>& pictures, int columns, glm::ivec2 tileSize,
-                         const std::filesystem::path& out, std::string& error) {
+                         const std::filesystem::path& out, std::string& error, const std::optional<Area>& crop) {
   if (pictures.empty() || columns < 1 || tileSize.x < 1 || tileSize.y < 1) {
     error = out.string() + ": a montage needs at least one picture, one column and a tile of at least one pixel";
     return false;
@@ -44,7 +47,7 @@ bool PngMontage::Compose(const std::vector<std::filesystem::path>& pictures, int
   SDL_FillRect(sheet.get(), nullptr, SDL_MapRGBA(sheet->format, 0, 0, 0, 0));
   for (int i = 0; i < count; ++i) {
     const SDL_Rect tile{(i % columns) * tileSize.x, (i / columns) * tileSize.y, tileSize.x, tileSize.y};
-    if (!BlitTile(sheet.get(), pictures[static_cast<size_t>(i)], tile, error)) return false;
+    if (!BlitTile(sheet.get(), pictures[static_cast<size_t>(i)], tile, crop, error)) return false;
   }
   if (IMG_SavePNG(sheet.get(), out.string().c_str()) != 0) {
     error = out.string() + ": cannot save the picture: " + IMG_GetError();

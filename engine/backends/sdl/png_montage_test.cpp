@@ -55,6 +55,24 @@ TEST_F(PngMontageTest, ScalesEachPictureIntoItsTileRowByRow) {
   EXPECT_EQ(size, glm::ivec2(20, 40));
 }
 
+TEST_F(PngMontageTest, ACropShowsOnlyItsAreaOfEachPicture) {
+  // A picture red on top and blue below: the crop of the lower half fills the tile with blue.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+  const SDL_Rect lower{0, 4, 8, 4};
+  SDL_FillRect(s, &lower, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+  const std::filesystem::path picture = dir / "halves.png";
+  ASSERT_EQ(IMG_SavePNG(s, picture.string().c_str()), 0);
+  SDL_FreeSurface(s);
+  std::string error;
+  const std::filesystem::path out = dir / "crop.png";
+  ASSERT_TRUE(PngMontage::Compose({picture}, 1, {16, 8}, out, error, PngMontage::Area{{0, 4}, {8, 4}})) << error;
+  glm::ivec2 size{0};
+  EXPECT_EQ(PixelAt(out, 0, 0, size), (Rgb{0, 0, 255}));
+  EXPECT_EQ(PixelAt(out, 15, 7, size), (Rgb{0, 0, 255}));
+  EXPECT_EQ(size, glm::ivec2(16, 8));
+}
+
 TEST_F(PngMontageTest, UnreadablePictureIsNamed) {
   const std::filesystem::path broken = dir / "broken.png";
   { std::FILE* f = std::fopen(broken.string().c_str(), "w"); std::fputs("not a picture", f); std::fclose(f); }

@@ -246,6 +246,31 @@ std::optional<TextureInfo> SdlRenderDevice::LoadSvg(const std::string& path, flo
   return TextureInfo{id, info.width, info.height, opaque};
 }
 
+std::optional<TextureInfo> SdlRenderDevice::LoadPng(const std::string& path, std::string& error) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) {
+    error = IMG_GetError();
+    return std::nullopt;
+  }
+  SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!surface) {
+    error = SdlError();
+    return std::nullopt;
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  const int width = surface->w, height = surface->h;
+  const bool opaque = IsOpaque(surface);
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    error = SdlError();
+    return std::nullopt;
+  }
+  const TextureId id = Keep(texture);
+  if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  return TextureInfo{id, width, height, opaque};
+}
+
 TextureId SdlRenderDevice::CreateTexture(int width, int height, std::span<const std::uint32_t> rgba) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
   if (!texture) return 0;

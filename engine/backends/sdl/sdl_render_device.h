@@ -32,6 +32,7 @@ class SdlRenderDevice final : public RenderDevice {
 
   glm::ivec2 OutputSize() const override;
   std::optional<TextureInfo> LoadSvg(const std::string& path, float scale, std::string& error) override;
+  std::optional<TextureInfo> LoadPng(const std::string& path, std::string& error) override;
   TextureId CreateTexture(int width, int height, std::span<const std::uint32_t> rgba) override;
   void UpdateTexture(TextureId texture, const PixelRect& area, std::span<const std::uint32_t> rgba) override;
   TextureId CreateRenderTarget(int width, int height) override;

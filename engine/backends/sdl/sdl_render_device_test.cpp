@@ -35,10 +35,12 @@ TEST_F(SdlDevice, EveryShippedSpriteHasTheSizeTheNullDeviceAnswers) {
   NullRenderDevice null;
   int checked = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(std::filesystem::path(PARABOLA_CONTENT_DIR) / "sprites")) {
-    if (entry.path().extension() != ".svg") continue;
+    const bool picture = entry.path().extension() == ".png";
+    if (!picture && entry.path().extension() != ".svg") continue;
     std::string error;
-    const auto drawn = device->LoadSvg(entry.path().string(), 0.5f, error);
-    const auto answered = null.LoadSvg(entry.path().string(), 0.5f, error);
+    const std::string path = entry.path().string();
+    const auto drawn = picture ? device->LoadPng(path, error) : device->LoadSvg(path, 0.5f, error);
+    const auto answered = picture ? null.LoadPng(path, error) : null.LoadSvg(path, 0.5f, error);
     ASSERT_TRUE(drawn && answered) << entry.path() << ": " << error;
     EXPECT_EQ(drawn->width, answered->width) << entry.path();
     EXPECT_EQ(drawn->height, answered->height) << entry.path();

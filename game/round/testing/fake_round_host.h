@@ -17,6 +17,10 @@ class FakeRoundHost final : public RoundHost {
   bool IsGameOverScreenOpen() const override { return gameOverScreenOpen; }
   void OpenWinScreen() override { winScreenOpen = true; }
   void OpenGameOverScreen() override { gameOverScreenOpen = true; }
+  bool OfferThirdStar(int star) override {
+    calls.push_back("OfferThirdStar " + std::to_string(star));
+    return offersThirdStar;
+  }
   void ShowTopBar() override { calls.push_back("ShowTopBar"); }
   void HideBackgroundAnimation() override {}
   void SetCurrentScreen(screen value) override { current = value; }
@@ -37,6 +41,7 @@ class FakeRoundHost final : public RoundHost {
   screen current = screen::shop;
   bool canBack = true;
   bool isTest = false;
+  bool offersThirdStar = false;
   int currentChapter = 0;
 };
 
