@@ -578,6 +578,15 @@ void Controller::OpenGameOverScreen() {
   panel->Active();
 }
 
+void Controller::OpenContinuePanel() {
+  ContinuePanel* panel = continuePanel;
+  if (!panel) return;
+  panel->gameObject()->SetActive(true);
+  panel->Active();
+}
+
+void Controller::SetReviveAction(std::function<void()> revive) { *ContinuePanel::OnReviveAction = std::move(revive); }
+
 void Controller::ShowTopBar() {
   engine::GameObject* bar = topUI;
   if (!bar) return;

@@ -95,6 +95,8 @@ class Controller : public RoundHost {
   // The win panel with the top bar over it; the game-over panel.
   void OpenWinScreen() override;
   void OpenGameOverScreen() override;
+  void OpenContinuePanel() override;
+  void SetReviveAction(std::function<void()> revive) override;
   bool OfferThirdStar(int star) override;
   // The three-star offer's watch control, and what its advert grants.
   void OnClick3Star();
