@@ -85,6 +85,8 @@ class Controller : public RoundHost {
   void OnClickComingSoonBtn();
   // The chapter menu; from the pause panel it keeps the round's kind of play and closes the round.
   void OnClickChapterBtn();
+  // The home screen's challenge control: the chapter menu's place shows the challenge menu.
+  void OnClickChallengeMenu();
   // Opens the chapter menu in the current mode; `toMenu` goes on to the level menu.
   void PrepareMenu(bool toMenu);
   // Hides the no-connection or the not-enough-levels notice.

@@ -43,11 +43,16 @@ void HomeController::Visit(engine::FieldVisitor& v) {
 bool HomeController::CallMethod(std::string_view method) {
   if (method == "OnClickPlayNowBtn") OnClickPlayNowBtn();
   else if (method == "OpenStore") OpenStore();
+  else if (method == "OnClickChallengeMenu") OnClickChallengeMenu();
   else return Base::CallMethod(method);
   return true;
 }
 
 void HomeController::Awake() { Instance = this; }
+
+void HomeController::OnClickChallengeMenu() {
+  if (Controller* app = Controller::Instance) app->OnClickChallengeMenu();
+}
 
 int HomeController::NextLevelToPlay() {
   const PrefInfo1* store = PrefInfo1::Instance;

@@ -49,6 +49,8 @@ class HomeController final : public engine::Behaviour {
   void OnClickPlayNowBtn();
   // The next level, without the chapter check (after a premium chapter was opened).
   void ActiveLevel();
+  // The challenge control: the challenge menu.
+  void OnClickChallengeMenu();
   // Opens the store page of the game (a setting).
   void OpenStore();
   // Tints the levels' water with authored colour x.
