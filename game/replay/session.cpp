@@ -120,8 +120,11 @@ void Session::StorePrefs(const ReplayPrefs& prefs) {
 }
 
 void Session::StartServices(bool analyticsToFile) {
-  DesktopAdsService::Options options;
-  if (!analyticsToFile) options.analyticsFile.clear();
+  // Named only when it is used: finding the user's data folder creates it, and a headless run
+  // leaves the player's folder alone.
+  DesktopAdsService::Options options{.analyticsFile = analyticsToFile ? AnalyticsLog::DefaultPath() : std::filesystem::path(),
+                                     .analyticsMaxBytes = AnalyticsLog::kDefaultMaxFileBytes,
+                                     .remoteConfigFile = {}};
   auto service = std::make_unique<DesktopAdsService>(options);
   service->SetPresenter(std::make_unique<HeadlessAdvertPresenter>());
   ads_ = service.get();

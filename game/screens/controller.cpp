@@ -255,6 +255,9 @@ void Controller::PrepareMenu(bool toMenu) {
     StartCoroutine(DelayHomeMenu());
     return;
   }
+  // A round left for the menus (from its own controls) is cleared first, not left behind them.
+  if (GameController* round = gameController; round && round->levelMap) round->ClearLevel();
+  if (GameUI* hud = gameUI; hud && hud->gameObject()->activeSelf()) hud->Deactive();
   menu->Clean();
   menu->Show();
   menu->SetUp(toMenu);

@@ -88,7 +88,7 @@ class Controller : public RoundHost {
   // The home screen's challenge control: the chapter menu's place shows the challenge menu.
   void OnClickChallengeMenu();
   // Opens the chapter menu in the current mode; `toMenu` goes on to the level menu.
-  void PrepareMenu(bool toMenu);
+  void PrepareMenu(bool toMenu) override;
   // Hides the no-connection or the not-enough-levels notice.
   void OnClickHidePanel();
 
