@@ -151,6 +151,17 @@ std::optional<std::pair<GameModeNew, int>> Session::ParseLevelName(const std::st
   return std::nullopt;
 }
 
+namespace {
+// The challenge a level list is played in; the normal list keeps the round's default.
+ChallengeMode ChallengeOf(GameModeNew list) {
+  switch (list) {
+    case GameModeNew::BottleGlass: return ChallengeMode::ShotTheBottle;
+    case GameModeNew::Endless: return ChallengeMode::HardestPuzzle;
+    default: return ChallengeMode::TimeLimit;
+  }
+}
+}  // namespace
+
 bool Session::StartLevel(const std::string& name) {
   world_->MakeCurrent();
   const auto parsed = ParseLevelName(name);
@@ -168,6 +179,7 @@ bool Session::StartLevel(const std::string& name) {
   const auto [list, number] = *parsed;
   round->currentLevel = number;
   round->gameMode = list == GameModeNew::Normal ? GameMode::Normal : GameMode::Challenge;
+  round->challengeMode = ChallengeOf(list);
   app->mode = round->gameMode;
   if (HomeController* home = HomeController::Instance) {
     home->HideTop();

@@ -99,6 +99,12 @@ void CupTrigger::OnEnable() {
   StartCoroutine(ActiveOnStart());
 }
 
+// A time-limit cup that goes (scored, spilled or timed out) frees its spawn point.
+void CupTrigger::OnDisable() {
+  if (!IsTimeLimitRound()) return;
+  if (GameController* round = GameController::Instance) round->FreeSpawnPoint(currentSpawnIndex);
+}
+
 void CupTrigger::HidePraise() {
   if (!text) return;
   for (engine::Transform* variant : text->transform()->children()) variant->gameObject()->SetActive(false);

@@ -88,6 +88,12 @@ void GlassController::OnEnable() {
   StartCoroutine(ActiveOnStart());
 }
 
+// A bottle-challenge glass that goes frees its spawn point.
+void GlassController::OnDisable() {
+  if (!IsBottleChallenge()) return;
+  if (GameController* round = GameController::Instance) round->FreeSpawnPoint(currentSpawnIndex);
+}
+
 engine::Routine GlassController::ActiveOnStart() {
   transform()->SetLocalScale(glm::vec3(kChallengeScale));
   co_await engine::Wait(0.1);
