@@ -71,7 +71,9 @@ void Session::Begin(const Options& options) {
   if (!world_->GetSystem<engine::EventSystem>()) world_->AddSystem<engine::EventSystem>(*world_);
   if (!world_->GetSystem<engine::AnimationSystem>()) world_->AddSystem<engine::AnimationSystem>(engine::ContentDir());
   if (!world_->GetSystem<engine::AudioSystem>()) world_->AddSystem<engine::AudioSystem>();
-  engine::Input::Reset();
+  // A world of our own starts with fresh input; a borrowed one keeps the focus forwarding its
+  // owner set up (the desktop app's), or the game would never hear of focus changes.
+  if (ownWorld_) engine::Input::Reset();
   engine::Screen::SetSize(kHeadlessScreen);
   engine::Random::InitState(options.seed);
   if (!options.realTime) {

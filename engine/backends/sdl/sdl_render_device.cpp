@@ -206,22 +206,6 @@ TextureId SdlRenderDevice::Keep(SDL_Texture* texture) {
   return static_cast<TextureId>(textures_.size());
 }
 
-std::optional<TextureInfo> SdlRenderDevice::KeepSurface(SDL_Surface* surface, std::string& error) {
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  const int width = surface->w, height = surface->h;
-  const bool opaque = IsOpaque(surface);
-  SDL_FreeSurface(surface);
-  if (!texture) {
-    error = SdlError();
-    return std::nullopt;
-  }
-  const TextureId id = Keep(texture);
-  // Pictures without transparency (skies, backdrops) are copied, not blended: far quicker in
-  // the software renderer.
-  if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  return TextureInfo{id, width, height, opaque};
-}
-
 SDL_Texture* SdlRenderDevice::Find(TextureId id) const {
   return id > 0 && id <= textures_.size() ? textures_[id - 1] : nullptr;
 }
@@ -247,7 +231,23 @@ std::optional<TextureInfo> SdlRenderDevice::LoadSvg(const std::string& path, flo
   if (!size) return std::nullopt;
   SDL_Surface* surface = RasterOf(*text, *size, error);
   if (!surface) return std::nullopt;
-  return KeepSurface(surface, error);
+  return TextureOf(surface, error);
+}
+
+std::optional<TextureInfo> SdlRenderDevice::TextureOf(SDL_Surface* surface, std::string& error) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  const int width = surface->w, height = surface->h;
+  const bool opaque = IsOpaque(surface);
+  SDL_FreeSurface(surface);
+  if (!texture) {
+    error = SdlError();
+    return std::nullopt;
+  }
+  const TextureId id = Keep(texture);
+  // Pictures without transparency (skies, backdrops) are copied, not blended: far quicker in
+  // the software renderer.
+  if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  return TextureInfo{id, width, height, opaque};
 }
 
 std::optional<TextureInfo> SdlRenderDevice::LoadPng(const std::string& path, std::string& error) {
@@ -262,7 +262,7 @@ std::optional<TextureInfo> SdlRenderDevice::LoadPng(const std::string& path, std
     error = SdlError();
     return std::nullopt;
   }
-  return KeepSurface(surface, error);
+  return TextureOf(surface, error);
 }
 
 TextureId SdlRenderDevice::CreateTexture(int width, int height, std::span<const std::uint32_t> rgba) {

@@ -58,8 +58,8 @@ class SdlRenderDevice final : public RenderDevice {
  private:
   SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
   TextureId Keep(SDL_Texture* texture);
-  // Makes a texture of `surface` and keeps it; the surface is freed either way.
-  std::optional<TextureInfo> KeepSurface(SDL_Surface* surface, std::string& error);
+  // A texture of a surface of ARGB pixels, which it frees.
+  std::optional<TextureInfo> TextureOf(SDL_Surface* surface, std::string& error);
   SDL_Texture* Find(TextureId id) const;
   TTF_Font* SizedFont(FontId font, int pixelSize);
   // The SVG's pixels at `size`: kept ones when sound, else freshly drawn (and kept).
