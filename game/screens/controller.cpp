@@ -1,3 +1,4 @@
+#include "game/media/language_manager.h"
 #include "game/screens/controller.h"
 
 #include "engine/core/component_registry.h"
@@ -108,7 +109,8 @@ void Controller::Awake() {
 void Controller::LoadRule() {
   unlockChallengeMode = engine::PlayerPrefs::GetInt(PrefKeys::kUnlockChallengeMode, PrefKeys::kDefaultUnlockChallengeMode);
   if (engine::Text* text = notEnoughLevelText)
-    text->text = "You need play <color=#CD5C5C>LEVEL " + std::to_string(unlockChallengeMode) + "</color>";
+    text->text = LanguageManager::Format("challenge_locked", "You need play <color=#CD5C5C>LEVEL {0}</color>",
+                                         std::to_string(unlockChallengeMode));
 }
 
 void Controller::LoadChapter() {
