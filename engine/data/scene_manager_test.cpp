@@ -5,7 +5,6 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/data/resources.h"
 #include "engine/data/test_components.h"

@@ -47,11 +47,16 @@ bool HomeController::CallMethod(std::string_view method) {
   else if (method == "OnClickShopBtn") OnClickShopBtn();
   else if (method == "OnClickSettingButton") OnClickSettingButton();
   else if (method == "OnBack") OnBack();
+  else if (method == "OnClickChallengeMenu") OnClickChallengeMenu();
   else return Base::CallMethod(method);
   return true;
 }
 
 void HomeController::Awake() { Instance = this; }
+
+void HomeController::OnClickChallengeMenu() {
+  if (Controller* app = Controller::Instance) app->OnClickChallengeMenu();
+}
 
 int HomeController::NextLevelToPlay() {
   const PrefInfo1* store = PrefInfo1::Instance;

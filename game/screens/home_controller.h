@@ -54,6 +54,8 @@ class HomeController final : public engine::Behaviour {
   void OnClickSettingButton();
   // The back key on the home screen: the quit prompt.
   void OnBack();
+  // The challenge control: the challenge menu.
+  void OnClickChallengeMenu();
   // Opens the store page of the game (a setting).
   void OpenStore();
   // Tints the levels' water with authored colour x.
