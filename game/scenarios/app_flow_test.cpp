@@ -271,14 +271,19 @@ TEST(AppFlowTest, TheBackKeyDoesNothingWhileAPanelLocksIt) {
 }
 
 TEST(AppFlowTest, BackFromARoundGoesToTheMenuItCameFromOrHome) {
-  // The chapter and challenge menus come with their own screens; until the scene has them a round
-  // started from them goes home too, never to an empty sky.
+  // A round whose chapter menu has no chapter chosen goes home, never to an empty sky; a
+  // challenge round goes back to the challenge menu.
   for (const screen from : {screen::home, screen::menuchap, screen::menuChallenge}) {
     Game game;
     game.Press("HomeController.OnClickPlayNowBtn");
     game.app().prev = from;
     game.app().mode = from == screen::menuChallenge ? GameMode::Challenge : GameMode::Normal;
     game.Back();
+    if (from == screen::menuChallenge) {
+      EXPECT_EQ(game.Dump()["screen"], "menuChallenge");
+      EXPECT_NE(game.ControlCalling("ChallengeModeBtn.OnSelected"), "");
+      continue;
+    }
     EXPECT_EQ(game.Dump()["screen"], "home") << ToString(from);
     EXPECT_NE(game.ControlCalling("HomeController.OnClickPlayNowBtn"), "") << ToString(from);
   }
