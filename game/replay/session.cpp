@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_manager.h"
+#include "engine/platform/open_url.h"
 #include "engine/input/input.h"
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
@@ -71,12 +72,19 @@ void Session::Begin(const Options& options) {
   if (!world_->GetSystem<engine::EventSystem>()) world_->AddSystem<engine::EventSystem>(*world_);
   if (!world_->GetSystem<engine::AnimationSystem>()) world_->AddSystem<engine::AnimationSystem>(engine::ContentDir());
   if (!world_->GetSystem<engine::AudioSystem>()) world_->AddSystem<engine::AudioSystem>();
-  engine::Input::Reset();
+  // A world of our own starts with fresh input; a borrowed one keeps the focus forwarding its
+  // owner set up (the desktop app's), or the game would never hear of focus changes.
+  if (ownWorld_) engine::Input::Reset();
   engine::Screen::SetSize(kHeadlessScreen);
   engine::Random::InitState(options.seed);
   if (!options.realTime) {
     engine::WallClock::Freeze(StartMoment());
     engine::SceneManager::SetReadsInBackground(false);
+    // A replayed or headless run opens no browser; the link is noted instead.
+    engine::SetUrlSpawner([](const std::string& url) {
+      engine::LogInfo("link not opened in a headless run: " + url);
+      return true;
+    });
   }
   if (options.prefsFile.empty()) engine::PlayerPrefs::OpenInMemory();
   else engine::PlayerPrefs::OpenFile(options.prefsFile);

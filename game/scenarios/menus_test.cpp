@@ -145,8 +145,16 @@ TEST(MenusTest, LevelsBelowTheNextStayPlayableInALockedChapterAndTheNextDoesNot)
   EXPECT_TRUE(game.LevelAt(1).isUnlocked);
   EXPECT_FALSE(game.LevelAt(2).isUnlocked) << "level 14 is next, but its chapter is closed";
   EXPECT_TRUE(game.Shown(std::string(kLevelButtons) + "2/Face/Current"));
+  // The next level of a closed chapter offers the chapter's prompt instead.
   game.SelectLevel(2);
-  EXPECT_EQ(game.Screen(), "menulevel");
+  EXPECT_EQ(game.Screen(), "endchapter");
+  EXPECT_EQ(game.app().notiBuyChapter->chap, 2);
+  EXPECT_FALSE(game.Playing(14));
+  game.app().OnClickButtonHome();
+  game.session->RunFrames(3);
+  game.OpenChapters();
+  game.SelectChapter(1);
+  game.Press("LevelButtonManager.NextChapter");
   game.SelectLevel(1);
   EXPECT_TRUE(game.Playing(13));
 }

@@ -241,9 +241,13 @@ TEST(WinScreenTest, TheFirstChapterPlaysThroughTheNextControlInOneSession) {
     EXPECT_EQ(RoundEndGame::Stored("Coin"), coins);
     EXPECT_EQ(RoundEndGame::Stored(PrefKeys::kCurrentLevel), level);
     game.Press(kNext);
+    // Levels 5 and 10 offer the rating first; its cross plays on.
+    if (RatePanel* rate = game.app().ratePanel; rate->gameObject()->activeSelf()) rate->ClosePanel();
   }
   EXPECT_EQ(RoundEndGame::Stored(PrefKeys::kLevelFinished), 12);
-  EXPECT_EQ(game.app().current, screen::home) << "chapter 2 is locked and has no prompt here";
+  game.Run(0.5f);
+  EXPECT_EQ(game.app().current, screen::endchapter) << "chapter 2 opens through its prompt";
+  EXPECT_TRUE(game.app().notiNextChapter->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/random.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/media/sound_manager.h"
 #include "game/round/game_controller.h"

@@ -10,7 +10,6 @@
 #include "engine/tween/tween.h"
 #include "game/media/sound_manager.h"
 #include "game/round/game_controller.h"
-#include "game/round/game_ui.h"
 #include "game/round/level_map.h"
 #include "game/targets/cup_motion.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tools/parabola_tool/monkey_command.h"
 #include "tools/parabola_tool/render_command.h"
 #include "tools/parabola_tool/solve_command.h"
 #include "tools/parabola_tool/validate_command.h"
@@ -14,7 +15,8 @@ constexpr const char* kUsage =
     "       parabola-tool solve NAME... [--replay-out DIR] [--jobs N]\n"
     "       parabola-tool render NAME OUT.png\n"
     "       parabola-tool render --chapter N OUT.png\n"
-    "       parabola-tool render --card N OUT.png\n";
+    "       parabola-tool render --card N OUT.png\n"
+    "       parabola-tool monkey [--seed N] [--rounds R] [--out FILE]\n";
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
   if (command == "validate") return tool::ValidateCommand::Run(rest, std::cout);
   if (command == "solve") return tool::SolveCommand::Run(rest, std::cout, std::cerr);
   if (command == "render") return tool::RenderCommand::Run(rest, std::cerr);
+  if (command == "monkey") return tool::MonkeyCommand::Run(rest, std::cout, std::cerr);
   std::cerr << "parabola-tool: unknown command '" << command << "'\n" << kUsage;
   return 2;
 }
