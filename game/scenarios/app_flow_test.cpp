@@ -272,8 +272,9 @@ TEST(AppFlowTest, TheBackKeyDoesNothingWhileAPanelLocksIt) {
 }
 
 TEST(AppFlowTest, BackFromARoundGoesToTheMenuItCameFromOrHome) {
-  // A round whose chapter menu has no chapter chosen goes home, never to an empty sky; a
-  // challenge round goes back to the challenge menu.
+  // A challenge round goes back to the challenge menu. A round started from PLAY has no chapter
+  // page to return to, so even with the chapter menu named as where it came from it goes home,
+  // never to an empty sky.
   for (const screen from : {screen::home, screen::menuchap, screen::menuChallenge}) {
     Game game;
     game.Press("HomeController.OnClickPlayNowBtn");
@@ -283,10 +284,10 @@ TEST(AppFlowTest, BackFromARoundGoesToTheMenuItCameFromOrHome) {
     if (from == screen::menuChallenge) {
       EXPECT_EQ(game.Dump()["screen"], "menuChallenge");
       EXPECT_NE(game.ControlCalling("ChallengeModeBtn.OnSelected"), "");
-      continue;
+    } else {
+      EXPECT_EQ(game.Dump()["screen"], "home") << ToString(from);
+      EXPECT_NE(game.ControlCalling("HomeController.OnClickPlayNowBtn"), "") << ToString(from);
     }
-    EXPECT_EQ(game.Dump()["screen"], "home") << ToString(from);
-    EXPECT_NE(game.ControlCalling("HomeController.OnClickPlayNowBtn"), "") << ToString(from);
   }
 }
 
