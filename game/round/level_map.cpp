@@ -170,7 +170,15 @@ void LevelMap::Active() {
 
 engine::Routine LevelMap::StartFreeze() {
   engine::Time::SetTimeScale(0);
+  freezing_ = true;
   co_await engine::WaitRealtime(kStartFreezeSeconds);
+  freezing_ = false;
+  engine::Time::SetTimeScale(1);
+}
+
+void LevelMap::OnDisable() {
+  if (!freezing_) return;
+  freezing_ = false;
   engine::Time::SetTimeScale(1);
 }
 

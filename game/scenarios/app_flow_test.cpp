@@ -283,6 +283,7 @@ TEST(AppFlowTest, BackFromARoundGoesToTheMenuItCameFromOrHome) {
     game.Back();
     if (from == screen::menuChallenge) {
       EXPECT_EQ(game.Dump()["screen"], "menuChallenge");
+      EXPECT_NE(game.ControlCalling("ChallengeModeBtn.OnSelected"), "");
     } else {
       EXPECT_EQ(game.Dump()["screen"], "home") << ToString(from);
       EXPECT_NE(game.ControlCalling("HomeController.OnClickPlayNowBtn"), "") << ToString(from);

@@ -55,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedFault{"no_stickman_holder", "/children/0", "no child 3 (the stickman holder)"},
         PlantedFault{"mode4_no_checkpoint", "/children/0", "MODE4 map needs a child named \"CheckPoint\""},
         PlantedFault{"mode5_empty_checkpoint", "/children/0/children/5", "holds no spawn points"},
+        PlantedFault{"mode5_no_target_holder", "/", "root child 2 with a child 0"},
         PlantedFault{"six_balls", "/components/0/numberOfBall", "numberOfBall is 6; a level offers 1 to 5"},
         PlantedFault{"cups_beyond_level", "/components/0/numberOfCup", "holds 2 counting cups"},
         PlantedFault{"cups_beyond_balls", "/components/0/numberOfCup", "offers 2 balls"},
