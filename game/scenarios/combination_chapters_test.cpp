@@ -1,0 +1,15 @@
+// The combination chapters (levels 109 onwards) end to end: every level is won by the replay kept
+// beside it.
+#include <gtest/gtest.h>
+
+#include "game/scenarios/testing/kept_solutions.h"
+
+namespace game {
+namespace {
+
+TEST(CombinationChaptersTest, ChapterTenIsWonByItsKeptSolutions) {
+  testing::ExpectKeptSolutionsWin(109, 120);
+}
+
+}  // namespace
+}  // namespace game
