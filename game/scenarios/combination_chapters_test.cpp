@@ -11,5 +11,13 @@ TEST(CombinationChaptersTest, ChapterTenIsWonByItsKeptSolutions) {
   testing::ExpectKeptSolutionsWin(109, 120);
 }
 
+TEST(CombinationChaptersTest, ChapterElevenIsWonByItsKeptSolutions) {
+  testing::ExpectKeptSolutionsWin(121, 132);
+}
+
+TEST(CombinationChaptersTest, ChapterTwelveIsWonByItsKeptSolutions) {
+  testing::ExpectKeptSolutionsWin(133, 144);
+}
+
 }  // namespace
 }  // namespace game
