@@ -30,7 +30,9 @@ using namespace engine;
 
 constexpr const char* kLevel = "Normal/Level 95";
 
+// The level's own pass (the loaded prefab itself sits inactive among the roots).
 game::LiquidManager* FindLiquid(GameObject& object) {
+  if (!object.activeInHierarchy()) return nullptr;
   if (auto* liquid = object.GetComponent<game::LiquidManager>()) return liquid;
   for (Transform* child : object.transform()->children())
     if (game::LiquidManager* found = FindLiquid(*child->gameObject())) return found;

@@ -123,6 +123,7 @@ bool GameController::CallMethod(std::string_view method) {
   if (method == "Retry") Retry();
   else if (method == "OnBack") OnBack();
   else if (method == "DisplayWinGame") DisplayWinGame();
+  else if (method == "ToLevelMenu") ToLevelMenu();
   else return Base::CallMethod(method);
   return true;
 }
@@ -519,6 +520,10 @@ engine::Routine GameController::RetryRoutine() {
 
 void GameController::PrepareGame(const LevelData& levelData) {
   if (RoundHost* app = RoundHost::Instance) app->PrepareGame(levelData);
+}
+
+void GameController::ToLevelMenu() {
+  if (RoundHost* app = RoundHost::Instance) app->PrepareMenu(true);
 }
 
 void GameController::OnBack() {

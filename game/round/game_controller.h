@@ -66,6 +66,8 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   void Retry();
   void PrepareGame(const LevelData& levelData);
   void OnBack();
+  // For a control: the level page of the player's chapter.
+  void ToLevelMenu();
   void OnFinished(LevelMap* levelMap, int totalStar, bool isSkipped) override;
   void MaxLevel();
   void ActiveWingameMode();

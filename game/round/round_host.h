@@ -18,6 +18,8 @@ class RoundHost : public engine::Behaviour {
   virtual void ActiveGame(const LevelData& levelData) = 0;
   virtual void PrepareGame(const LevelData& levelData) = 0;
   virtual void NextLevel() = 0;
+  // Leaves for the chapter menu; `toMenu` opens the level page of the player's chapter.
+  virtual void PrepareMenu(bool toMenu) = 0;
 
   // The screens a round ends on. A round ends on one of them only: each is refused while the
   // other is open.

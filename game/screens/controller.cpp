@@ -17,6 +17,7 @@
 #include "game/progress/pref_info1.h"
 #include "game/progress/pref_keys.h"
 #include "game/round/game_controller.h"
+#include "game/media/effect_controller.h"
 #include "game/media/sound_manager.h"
 #include "game/round/level_map.h"
 #include "game/screens/reward.h"
@@ -47,6 +48,11 @@ void Controller::Visit(engine::FieldVisitor& v) {
   v.Field("notiNextChapter", notiNextChapter);
   v.Field("notiComingSoon", notiComingSoon);
   v.Field("notiBuyChapter", notiBuyChapter);
+  v.Field("messagePanel", messagePanel);
+  v.Field("adsOffLine", adsOffLine);
+  v.Field("shopPanel", shopPanel);
+  v.Field("settingPanel", settingPanel);
+  v.Field("exitPanel", exitPanel);
   v.Field("isTest", isTest);
   v.Field("countGame", countGame);
   v.Field("countDisplayPet", countDisplayPet);
@@ -80,6 +86,7 @@ bool Controller::CallMethod(std::string_view method) {
   else if (method == "OnClickPauseButton") OnClickPauseButton();
   else if (method == "OnClickComingSoonBtn") OnClickComingSoonBtn();
   else if (method == "OnClickHidePanel") OnClickHidePanel();
+  else if (method == "OnClickPlusCoin") OnClickPlusCoin();
   else if (method == "OnClick3Star") OnClick3Star();
   else return Base::CallMethod(method);
   return true;
@@ -90,6 +97,7 @@ void Controller::Awake() {
   engine::Application::SetTargetFrameRate(60);
   engine::Application::SetScreenNeverSleeps(true);
   Instance = this;
+  sceneLoadedAt = engine::Time::unscaledTime();
   chapterTotal = 15;
   LoadChapter();
   StartCoroutine(DelayHomeMenu());
@@ -129,6 +137,8 @@ engine::Routine Controller::DelayHomeMenu() {
   if (promptOpen)
     if (SoundManager* sounds = SoundManager::Instance) sounds->StopSFX();
   if (notiNextChapter) notiNextChapter->gameObject()->SetActive(false);
+  if (notiBuyChapter) notiBuyChapter->gameObject()->SetActive(false);
+  if (EffectController* effects = EffectController::Instance) effects->ClearFireWorkEndChapter();
   if (engine::GameObject* bar = topUI) {
     if (engine::Transform* menuBar = bar->transform()->GetChild(0)) menuBar->gameObject()->SetActive(false);
     if (engine::Transform* homeBar = bar->transform()->GetChild(1)) homeBar->gameObject()->SetActive(true);
@@ -140,6 +150,7 @@ engine::Routine Controller::DelayHomeMenu() {
   if (WinGamePanel* win = winGamePanel; win && win->gameObject()->activeSelf()) win->Deactive();
   if (GameOverPanel* panel = gameOverPanel) panel->gameObject()->SetActive(false);
   if (ratePanel) ratePanel->gameObject()->SetActive(false);
+  HideFullScreens();
   PrepareHome(false);
   co_await engine::NextFrame();
 }
@@ -248,10 +259,36 @@ void Controller::PrepareMenu(bool toMenu) {
     StartCoroutine(DelayHomeMenu());
     return;
   }
+  // A round left for the menus (from its own controls) is cleared first, not left behind them.
+  if (GameController* round = gameController; round && round->levelMap) round->ClearLevel();
+  if (GameUI* hud = gameUI; hud && hud->gameObject()->activeSelf()) hud->Deactive();
   menu->Clean();
   menu->Show();
   menu->SetUp(toMenu);
   ShowTopBar();
+}
+
+void Controller::HideFullScreens() {
+  engine::Behaviour* screens[] = {shopPanel.get(), settingPanel.get(), exitPanel.get()};
+  for (engine::Behaviour* panel : screens)
+    if (panel) panel->gameObject()->SetActive(false);
+}
+
+void Controller::OnClickPlusCoin() {
+  ShopPanel* shop = shopPanel;
+  if (!shop) return;
+  if (HomeController* home = homeController) home->Deactive();
+  shop->Init();
+  shop->OnClickCoinBtn();
+}
+
+void Controller::OpenPremiumPrompt(int chapter, const std::string& place) {
+  PremiumChapterPrompt* prompt = notiBuyChapter;
+  if (!prompt) return;
+  prompt->chap = chapter;
+  placePremium = place;
+  prompt->DisplayOutGame();
+  prompt->Active();
 }
 
 void Controller::OnClickComingSoonBtn() {
@@ -295,6 +332,16 @@ bool Controller::HideNotices() {
 
 void Controller::ActOnCurrentScreen() {
   switch (current) {
+    case screen::home:
+      if (Exit* prompt = exitPanel) prompt->SetUp();
+      break;
+    case screen::quit:
+      if (Exit* prompt = exitPanel) prompt->Deactive();
+      current = screen::home;
+      break;
+    case screen::adsOffLine:
+      if (AdsOffLineController* offline = adsOffLine) offline->ClosePanel();
+      break;
     case screen::shop:
     case screen::menuchap:
     case screen::setting:
@@ -330,12 +377,13 @@ void Controller::ActOnCurrentScreen() {
       break;
     case screen::endchapter:
       OnClickButtonHome();
-      for (PanelInterface* prompt : {notiNextChapter.get(), notiComingSoon.get(), ratePanel.get()})
+      for (PanelInterface* prompt : std::initializer_list<PanelInterface*>{
+               messagePanel.get(), notiBuyChapter.get(), notiNextChapter.get(), notiComingSoon.get(), ratePanel.get()})
         if (prompt) prompt->gameObject()->SetActive(false);
       current = screen::home;
       break;
     default:
-      // The quit prompt answers here once it is in the scene.
+      // Any other screen has no back-key action.
       break;
   }
 }
@@ -479,12 +527,13 @@ void Controller::NextLevel() {
 
 bool Controller::OpensRatingPrompt(int level) {
   // Without the prompt in the scene no flag is spent: the offer waits for a game that can make it.
-  PanelInterface* prompt = ratePanel;
+  RatePanel* prompt = ratePanel;
   if (!prompt || engine::PlayerPrefs::GetInt(PrefKeys::kRate, 0) != 0) return false;
   if (!IsExistInArray(level, StoredList::ReadInts(PrefKeys::kLevelShowRate, PrefKeys::kDefaultLevelShowRate)))
     return false;
   if (GameController* round = gameController) round->ClearLevel();
   if (GameUI* hud = gameUI) hud->Deactive();
+  prompt->resetState();
   prompt->Active();
   return true;
 }
@@ -502,18 +551,36 @@ bool Controller::ContinuesIntoNextChapter(int finishedChapter) {
   if (state == PrefInfo1::kChapterUnlocked) return true;
   if (topUI) topUI->SetActive(true);
   if (state == PrefInfo1::kChapterLocked) {
-    if (notiNextChapter) StartCoroutine(EnableNextChapter());
-    else OnClickButtonHome();
+    if (NotiNextChapter* prompt = notiNextChapter) {
+      prompt->chap = finishedChapter + 1;
+      StartCoroutine(EnableNextChapter());
+    } else {
+      OnClickButtonHome();
+    }
   } else if (state == PrefInfo1::kChapterLockedPremium) {
-    // The premium chapter's own prompt takes over here once the scene has one.
-    OnClickButtonHome();
+    if (PremiumChapterPrompt* prompt = notiBuyChapter) {
+      prompt->chap = finishedChapter + 1;
+      // The shipped prompt says the chapter before was completed; another only says it is premium.
+      if (auto* shipped = dynamic_cast<NotiBuyChapter*>(prompt)) shipped->DisplayInGame();
+      else prompt->DisplayOutGame();
+      StartCoroutine(EnablePremiumChapter());
+    } else {
+      OnClickButtonHome();
+    }
   }
   return false;
 }
 
 engine::Routine Controller::EnableNextChapter() {
+  if (EffectController* effects = EffectController::Instance) effects->FireWorkEndGame();
   co_await engine::NextFrame();
   if (PanelInterface* prompt = notiNextChapter) prompt->Active();
+}
+
+engine::Routine Controller::EnablePremiumChapter() {
+  if (EffectController* effects = EffectController::Instance) effects->FireWorkEndGame();
+  co_await engine::NextFrame();
+  if (PremiumChapterPrompt* prompt = notiBuyChapter) prompt->Active();
 }
 
 void Controller::OpenPromptOrGoHome(PanelInterface* prompt) {

@@ -43,6 +43,9 @@ void HomeController::Visit(engine::FieldVisitor& v) {
 bool HomeController::CallMethod(std::string_view method) {
   if (method == "OnClickPlayNowBtn") OnClickPlayNowBtn();
   else if (method == "OpenStore") OpenStore();
+  else if (method == "OnClickShopBtn") OnClickShopBtn();
+  else if (method == "OnClickSettingButton") OnClickSettingButton();
+  else if (method == "OnBack") OnBack();
   else return Base::CallMethod(method);
   return true;
 }
@@ -103,7 +106,10 @@ void HomeController::OnClickPlayNowBtn() {
   if (PrefInfo1* store = PrefInfo1::Instance) {
     const int state = store->GetChapterState(chapter);
     // A premium chapter opens through its own prompt; the play control starts none of its levels.
-    if (state == PrefInfo1::kChapterLockedPremium) return;
+    if (state == PrefInfo1::kChapterLockedPremium) {
+      app->OpenPremiumPrompt(chapter, "home");
+      return;
+    }
     if (state == PrefInfo1::kChapterLocked) store->SetChapterState(chapter);
   }
   app->prev = screen::home;
@@ -128,6 +134,27 @@ void HomeController::StartNormalLevel(int level) {
   HideTop();
   Hide();
   NormalLevelStart::Start(level);
+}
+
+void HomeController::OnClickShopBtn() {
+  Controller* app = Controller::Instance;
+  ShopPanel* shop = app ? app->shopPanel.get() : nullptr;
+  if (!shop) return;
+  Deactive();
+  shop->Init();
+}
+
+void HomeController::OnClickSettingButton() {
+  Controller* app = Controller::Instance;
+  SettingPanel* settings = app ? app->settingPanel.get() : nullptr;
+  if (!settings) return;
+  Deactive();
+  settings->Active();
+}
+
+void HomeController::OnBack() {
+  Controller* app = Controller::Instance;
+  if (Exit* prompt = app ? app->exitPanel.get() : nullptr) prompt->SetUp();
 }
 
 void HomeController::OpenStore() {

@@ -49,6 +49,10 @@ class HomeController final : public engine::Behaviour {
   void OnClickPlayNowBtn();
   // The next level, without the chapter check (after a premium chapter was opened).
   void ActiveLevel();
+  void OnClickShopBtn();
+  void OnClickSettingButton();
+  // The back key on the home screen: the quit prompt.
+  void OnBack();
   // Opens the store page of the game (a setting).
   void OpenStore();
   // Tints the levels' water with authored colour x.

@@ -46,6 +46,8 @@ void LevelButtonManager::SetUp(Data* list_) {
   if (Controller* app = Controller::Instance) app->current = screen::menulevel;
   Init();
   data = list_;
+  // A notice left open when the player went back belongs to the page before.
+  HideNotice();
 }
 
 void LevelButtonManager::SetUp(Data* list_, ChapterButton* button) {

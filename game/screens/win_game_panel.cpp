@@ -191,6 +191,7 @@ void WinGamePanel::Deactive() {
 void WinGamePanel::Close() {
   StopAllCoroutines();
   if (CoinController* coins = CoinController::Instance) coins->Clear();
+  if (GameController* round = GameController::Instance) round->totalCoin = PrefInfo::GetCoin();
   if (const Controller* app = Controller::Instance; app && app->coinText)
     app->coinText->text = std::to_string(PrefInfo::GetCoin());
   if (EffectController* effects = EffectController::Instance) effects->HideFireWork();

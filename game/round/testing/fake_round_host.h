@@ -13,6 +13,7 @@ class FakeRoundHost final : public RoundHost {
   void ActiveGame(const LevelData& levelData) override { calls.push_back("ActiveGame " + std::to_string(levelData.level)); }
   void PrepareGame(const LevelData& levelData) override { calls.push_back("PrepareGame " + std::to_string(levelData.level)); }
   void NextLevel() override { calls.push_back("NextLevel"); }
+  void PrepareMenu(bool toMenu) override { calls.push_back(toMenu ? "PrepareMenu level page" : "PrepareMenu"); }
   bool IsWinScreenOpen() const override { return winScreenOpen; }
   bool IsGameOverScreenOpen() const override { return gameOverScreenOpen; }
   void OpenWinScreen() override { winScreenOpen = true; }
