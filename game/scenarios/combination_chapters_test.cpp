@@ -19,5 +19,17 @@ TEST(CombinationChaptersTest, ChapterTwelveIsWonByItsKeptSolutions) {
   testing::ExpectKeptSolutionsWin(133, 144);
 }
 
+TEST(CombinationChaptersTest, ChapterThirteenIsWonByItsKeptSolutions) {
+  testing::ExpectKeptSolutionsWin(145, 156);
+}
+
+TEST(CombinationChaptersTest, ChapterFourteenIsWonByItsKeptSolutions) {
+  testing::ExpectKeptSolutionsWin(157, 168);
+}
+
+TEST(CombinationChaptersTest, ChapterFifteenIsWonByItsKeptSolutions) {
+  testing::ExpectKeptSolutionsWin(169, 180);
+}
+
 }  // namespace
 }  // namespace game
