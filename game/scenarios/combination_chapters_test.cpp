@@ -1,5 +1,5 @@
-// The combination chapters (levels 109 onwards) end to end: every level is won by the replay kept
-// beside it.
+// The combination chapters (10 to 15, levels 109 to 180) end to end: every level is won by the
+// replay kept beside it.
 #include <gtest/gtest.h>
 
 #include "game/scenarios/testing/kept_solutions.h"
@@ -7,29 +7,15 @@
 namespace game {
 namespace {
 
-TEST(CombinationChaptersTest, ChapterTenIsWonByItsKeptSolutions) {
-  testing::ExpectKeptSolutionsWin(109, 120);
+class CombinationChapterTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(CombinationChapterTest, EveryLevelIsWonByItsKeptSolution) {
+  const int first = (GetParam() - 1) * 12 + 1;
+  testing::ExpectKeptSolutionsWin(first, first + 11);
 }
 
-TEST(CombinationChaptersTest, ChapterElevenIsWonByItsKeptSolutions) {
-  testing::ExpectKeptSolutionsWin(121, 132);
-}
-
-TEST(CombinationChaptersTest, ChapterTwelveIsWonByItsKeptSolutions) {
-  testing::ExpectKeptSolutionsWin(133, 144);
-}
-
-TEST(CombinationChaptersTest, ChapterThirteenIsWonByItsKeptSolutions) {
-  testing::ExpectKeptSolutionsWin(145, 156);
-}
-
-TEST(CombinationChaptersTest, ChapterFourteenIsWonByItsKeptSolutions) {
-  testing::ExpectKeptSolutionsWin(157, 168);
-}
-
-TEST(CombinationChaptersTest, ChapterFifteenIsWonByItsKeptSolutions) {
-  testing::ExpectKeptSolutionsWin(169, 180);
-}
+INSTANTIATE_TEST_SUITE_P(Chapters, CombinationChapterTest, ::testing::Range(10, 16),
+                         [](const ::testing::TestParamInfo<int>& info) { return "Chapter" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace game
