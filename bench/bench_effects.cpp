@@ -24,12 +24,12 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/content_dir.h"
 #include "engine/render/camera.h"
+#include "game/mechanisms/tnt.h"
 #include "game/media/camera_shake.h"
 #include "game/media/effect_controller.h"
 #include "game/replay/session.h"
 #include "game/round/game_controller.h"
 #include "game/shop/coin_controller.h"
-#include "game/mechanisms/tnt.h"
 
 namespace {
 

@@ -1,25 +1,36 @@
 #include "engine/anim/anim_data_reader.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 
 namespace engine {
+namespace {
+// A number an animation can hold: a float, not infinity or a value beyond float range.
+bool IsFloat(const nlohmann::json& j) {
+  if (!j.is_number()) return false;
+  const double v = j.get<double>();
+  return std::isfinite(v) && std::fabs(v) <= std::numeric_limits<float>::max();
+}
+}  // namespace
 
 bool AnimDataReader::LoadFile(const std::filesystem::path& path, nlohmann::json& out) {
-  std::ifstream in(path);
-  if (!in) {
-    LogWarning(file_ + ": cannot be read");
+  std::string error;
+  const std::optional<std::string> text = ReadBoundedFile(path, JsonTextLimits{}.maxBytes, error);
+  if (!text) {
+    LogWarning(file_ + ": cannot be read (" + error + ")");
     return false;
   }
-  try {
-    out = nlohmann::json::parse(in);
-  } catch (const nlohmann::json::parse_error& e) {
-    LogWarning(file_ + ": not valid JSON (" + e.what() + ")");
+  std::optional<nlohmann::json> parsed = ParseJsonText(*text, error);
+  if (!parsed) {
+    LogWarning(file_ + ": not valid JSON (" + error + ")");
     return false;
   }
+  out = std::move(*parsed);
   return true;
 }
 
@@ -52,7 +63,7 @@ const nlohmann::json* AnimDataReader::Take(const nlohmann::json& object, const c
 bool AnimDataReader::ReadNumber(const nlohmann::json& object, const char* key, const std::string& path, float& out,
                                 bool required) {
   const nlohmann::json* value =
-      Take(object, key, path, "a number", required, [](const nlohmann::json& j) { return j.is_number(); });
+      Take(object, key, path, "a number", required, IsFloat);
   if (value) out = value->get<float>();
   return value != nullptr;
 }
@@ -86,14 +97,14 @@ bool AnimDataReader::ReadEase(const nlohmann::json& object, const char* key, con
 std::optional<std::vector<float>> AnimDataReader::ReadNumbers(const nlohmann::json& value, const std::string& path,
                                                               size_t maxCount) {
   const std::string what = maxCount == 1 ? "a number" : "a number or up to " + std::to_string(maxCount) + " numbers";
-  if (value.is_number()) return std::vector<float>{value.get<float>()};
+  if (IsFloat(value)) return std::vector<float>{value.get<float>()};
   if (!value.is_array() || value.empty() || value.size() > maxCount) {
     Expected(path, what);
     return std::nullopt;
   }
   std::vector<float> out;
   for (const auto& element : value) {
-    if (!element.is_number()) {
+    if (!IsFloat(element)) {
       Expected(path, what);
       return std::nullopt;
     }

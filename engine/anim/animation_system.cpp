@@ -7,6 +7,8 @@
 #include "engine/anim/skeleton_data.h"
 #include "engine/core/shared_file_cache.h"
 #include "engine/core/world.h"
+#include "engine/core/log.h"
+#include "engine/data/content_files.h"
 #include "engine/platform/content_dir.h"
 
 namespace engine {
@@ -24,19 +26,29 @@ std::shared_ptr<const T> LoadShared(const std::filesystem::path& file) {
   static SharedFileCache<T> loaded;
   return loaded.Get(file, [&file] { return T::Load(file); });
 }
+
+// A name from content must not reach outside its folder ("../../secrets" is refused, not read).
+template <class T>
+std::shared_ptr<const T> LoadNamed(const std::filesystem::path& contentDir, const char* folder, const std::string& name) {
+  if (!IsSafeResourceName(name)) {
+    LogWarning(std::string(folder) + ": '" + name + "' is not a name inside content/" + folder + "; nothing is loaded");
+    return nullptr;
+  }
+  return LoadShared<T>(contentDir / folder / (name + ".json"));
+}
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimationSystem::Controller(const std::string& name) {
   auto it = controllers_.find(name);
   if (it == controllers_.end())
-    it = controllers_.emplace(name, LoadShared<AnimatorController>(contentDir_ / "animators" / (name + ".json"))).first;
+    it = controllers_.emplace(name, LoadNamed<AnimatorController>(contentDir_, "animators", name)).first;
   return it->second;
 }
 
 std::shared_ptr<const SkeletonData> AnimationSystem::Skeleton(const std::string& name) {
   auto it = skeletons_.find(name);
   if (it == skeletons_.end())
-    it = skeletons_.emplace(name, LoadShared<SkeletonData>(contentDir_ / "skeletons" / (name + ".json"))).first;
+    it = skeletons_.emplace(name, LoadNamed<SkeletonData>(contentDir_, "skeletons", name)).first;
   return it->second;
 }
 

@@ -242,5 +242,23 @@ TEST(AnimatorByNameTest, LoadsItsControllerFromTheContentFolder) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(AnimatorByNameTest, NamesReachingOutsideTheContentFolderAreRefused) {
+  World world;
+  const auto dir = std::filesystem::temp_directory_path() / ("parabola-anim-out-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir / "content" / "animators");
+  std::filesystem::create_directories(dir / "content" / "skeletons");
+  std::ofstream(dir / "Popup.json") << kPopup;
+  world.AddSystem<AnimationSystem>(dir / "content");
+  std::vector<std::string> messages;
+  const LogSink previous = SetLogSink([&](LogLevel, std::string_view m) { messages.emplace_back(m); });
+  for (const char* name : {"../../Popup", "/etc/passwd", "a//b"}) {
+    EXPECT_EQ(AnimationSystem::Of(world).Controller(name), nullptr) << name;
+    EXPECT_EQ(AnimationSystem::Of(world).Skeleton(name), nullptr) << name;
+  }
+  SetLogSink(previous);
+  EXPECT_EQ(messages.size(), 6u);
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace engine

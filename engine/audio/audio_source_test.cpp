@@ -141,6 +141,15 @@ TEST_F(AudioSourceTest, MissingAndBrokenClipsAreSilentWithOneMessageNamingTheFil
   EXPECT_NE(messages[1].find((dir / "Broken.wav").string()), std::string::npos) << messages[1];
 }
 
+TEST_F(AudioSourceTest, AClipNameReachingOutsideTheSoundsFolderIsRefused) {
+  testing::WriteFile(dir.parent_path() / "Outside.wav", testing::WavBytes(0.5));
+  source->PlayOneShot(AudioClip("../Outside"));
+  EXPECT_TRUE(backend->events().empty());
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_NE(messages[0].find("'../Outside'"), std::string::npos) << messages[0];
+  std::filesystem::remove(dir.parent_path() / "Outside.wav");
+}
+
 TEST_F(AudioSourceTest, FindsOggWhenThereIsNoWav) {
   testing::WriteFile(dir / "Theme.ogg", "OggS stream");
   source->SetClip(AudioClip("Theme"));

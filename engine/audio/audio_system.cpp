@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/shared_file_cache.h"
 #include "engine/core/world.h"
+#include "engine/data/content_files.h"
 #include "engine/platform/content_dir.h"
 
 namespace engine {
@@ -64,6 +65,10 @@ std::shared_ptr<const std::filesystem::path> ClipFile(const std::filesystem::pat
 }  // namespace
 
 std::shared_ptr<AudioSample> AudioSystem::OpenClip(const std::string& name) {
+  if (!IsSafeResourceName(name)) {
+    LogWarning("sound '" + name + "': not a name inside " + soundsDir_.string() + "; it plays as silence");
+    return nullptr;
+  }
   if (const std::shared_ptr<const std::filesystem::path> file = ClipFile(soundsDir_, name)) return backend_->Open(name, *file);
   LogWarning("sound '" + name + "': neither " + (soundsDir_ / (name + ".wav")).string() +
              " nor .ogg exists; it plays as silence");

@@ -6,7 +6,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
+#include "engine/core/shared_file_cache.h"
+#include "engine/core/world_local.h"
+#include "engine/platform/content_dir.h"
 
 namespace engine {
 namespace {
@@ -26,12 +30,18 @@ int ParseIndex(const std::string& text) {
 }  // namespace
 
 const PhysicsLayers& PhysicsLayers::Global() {
-  static const PhysicsLayers table = [] {
-    PhysicsLayers t;
-    t.LoadFile(std::string(PARABOLA_DEFAULT_CONTENT_DIR) + "/physics/layers.json");
-    return t;
-  }();
-  return table;
+  // Read from the content folder the world runs on (a --content override included), once per
+  // folder for the whole process; each world keeps its table at hand for the contact filter.
+  static SharedFileCache<PhysicsLayers> tables;
+  static WorldLocal<std::shared_ptr<const PhysicsLayers>> current{[] {
+    const std::filesystem::path file = ContentDir() / "physics" / "layers.json";
+    return tables.Get(file, [&file] {
+      auto table = std::make_shared<PhysicsLayers>();
+      table->LoadFile(file.string());
+      return std::shared_ptr<const PhysicsLayers>(std::move(table));
+    });
+  }};
+  return **current;
 }
 
 PhysicsLayers::PhysicsLayers() { Reset(); }
@@ -64,8 +74,10 @@ bool PhysicsLayers::LoadText(std::string_view text, std::string_view source) {
     Reset();
     return false;
   };
-  nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
+  std::string error = "not an object";
+  const std::optional<nlohmann::json> parsed = ParseJsonText(text, error);
+  if (!parsed || !parsed->is_object()) return fail("not a JSON object (" + error + ")");
+  const nlohmann::json& doc = *parsed;
 
   if (doc.contains("layers")) {
     const auto& layers = doc["layers"];

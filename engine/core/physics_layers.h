@@ -17,7 +17,7 @@ class PhysicsLayers {
   static constexpr int kCount = 32;
   static constexpr int kAllLayers = -1;
 
-  // The game's table, read from the content folder on first use (every layer collides with
+  // The table of the current world's content folder, read once per folder (every layer collides with
   // every other when the file is missing or bad; the problem is logged).
   static const PhysicsLayers& Global();
 

@@ -6,6 +6,8 @@ namespace engine {
 namespace {
 bool IsSafePart(std::string_view part) { return !part.empty() && part != "." && part != ".."; }
 
+}  // namespace
+
 bool IsSafeResourceName(std::string_view name) {
   if (name.empty() || name.find('\\') != std::string_view::npos || name.find('\0') != std::string_view::npos)
     return false;
@@ -16,7 +18,6 @@ bool IsSafeResourceName(std::string_view name) {
     name.remove_prefix(slash + 1);
   }
 }
-}  // namespace
 
 std::filesystem::path ResourceFile(std::string_view folder, std::string_view name) {
   return ResourceFile(ContentDir(), folder, name);

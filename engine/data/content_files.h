@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// Whether `name` stays inside the folder it is looked up in: not absolute, no "." or ".." parts,
+// no backslashes, NUL bytes or empty parts.
+bool IsSafeResourceName(std::string_view name);
+
 // The file of resource `name` in the content folder `folder` ("levels", "prefabs", "scenes").
 // Empty when the name could reach outside that folder: absolute, with "." or ".." parts,
 // backslashes or empty parts.

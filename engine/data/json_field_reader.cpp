@@ -16,9 +16,14 @@ namespace engine {
 namespace {
 using Json = nlohmann::ordered_json;
 
+// A number a float holds: 1e308 would be read as infinity.
+bool IsFloat(const Json& j) {
+  return j.is_number() && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 bool IsNumberArray(const Json& j, size_t minSize, size_t maxSize) {
   if (!j.is_array() || j.size() < minSize || j.size() > maxSize) return false;
-  return std::all_of(j.begin(), j.end(), [](const Json& e) { return e.is_number(); });
+  return std::all_of(j.begin(), j.end(), IsFloat);
 }
 
 bool ParseHexByte(std::string_view text, float& out) {
@@ -123,9 +128,8 @@ void JsonFieldReader::Field(const char* name, float& value) {
   const Json* j = TakeValue(name, at);
   if (!j) return;
   if (!j->is_number()) return Expected(at, "a number");
-  const float read = j->get<float>();
-  if (!std::isfinite(read)) return Expected(at, "a number within the range of a float");
-  value = read;
+  if (!IsFloat(*j)) return Expected(at, "a number within the range of a float");
+  value = j->get<float>();
 }
 
 void JsonFieldReader::Field(const char* name, std::string& value) {
@@ -158,7 +162,7 @@ void JsonFieldReader::Field(const char* name, glm::quat& value) {
   JsonPath at;
   const Json* j = TakeValue(name, at);
   if (!j) return;
-  if (j->is_number())
+  if (IsFloat(*j))
     value = QuaternionFromEuler({0, 0, j->get<float>()});
   else if (IsNumberArray(*j, 3, 3))
     value = QuaternionFromEuler({(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>()});

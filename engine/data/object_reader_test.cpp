@@ -4,6 +4,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/core/physics_layers.h"
 #include "engine/core/world.h"
 #include "engine/data/content_document.h"
 #include "engine/data/content_files.h"
@@ -12,7 +13,6 @@
 #include "engine/data/resources.h"
 #include "engine/data/test_components.h"
 #include "engine/data/test_fixture.h"
-#include "engine/core/physics_layers.h"
 
 namespace engine {
 namespace {
@@ -181,6 +181,13 @@ TEST_F(ObjectReaderTest, ALayerMayBeGivenByName) {
   EXPECT_EQ(root->transform()->GetChild(0)->gameObject()->layer(), 9);
 }
 
+TEST_F(ObjectReaderTest, TextNestedFarTooDeepIsRefusedBeforeItIsParsed) {
+  const std::string text = R"({"levelSub": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  EXPECT_EQ(ReadText(text), nullptr);
+  ASSERT_EQ(report.messages().size(), 1u);
+  EXPECT_EQ(report.messages()[0].text, "bad.json: malformed JSON: nested deeper than 1000 levels");
+}
+
 TEST_F(ObjectReaderTest, ObjectsNestedTooDeepAreCutOff) {
   std::string text;
   for (int i = 0; i < 300; ++i) text += R"({"children": [)";
@@ -276,6 +283,12 @@ const BadInput kBadInputs[] = {
      "bad.json: /transform/rotation: expected an angle in degrees about z, or Euler angles [x, y, z] in degrees"},
     {"bad position", R"({"transform": {"position": "here"}})", LogLevel::Error,
      "bad.json: /transform/position: expected [x, y, z] or [x, y]"},
+    {"position beyond a float", R"({"transform": {"position": [1e308, 0]}})", LogLevel::Error,
+     "bad.json: /transform/position: expected [x, y, z] or [x, y]"},
+    {"rotation beyond a float", R"({"transform": {"rotation": 1e308}})", LogLevel::Error,
+     "bad.json: /transform/rotation: expected an angle in degrees about z, or Euler angles [x, y, z] in degrees"},
+    {"number beyond a double", R"({"transform": {"rotation": 1e400}})", LogLevel::Error,
+     "bad.json: malformed JSON: number overflow parsing '1e400'"},
     {"transform in the component list", R"({"components": [{"type": "Transform"}]})", LogLevel::Error,
      "bad.json: /components/0/type: the transform is written as the object's \"transform\"; skipped"},
     {"layer out of range", R"({"layer": 40})", LogLevel::Error,

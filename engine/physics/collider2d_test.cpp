@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/physics/test_scene.h"
 
@@ -65,6 +67,16 @@ TEST(Collider2D, BadShapesAreReportedOnceAndLeftOut) {
          c->SetRadius(0);
          return c;
        }, "must be positive"},
+      {"point beyond Box2D's reach", [](GameObject* go) {
+         auto* c = go->AddComponent<PolygonCollider2D>();
+         c->SetPoints({{0, 0}, {1e38f, 0}, {0, 1}});
+         return c;
+       }, "beyond"},
+      {"huge circle", [](GameObject* go) {
+         auto* c = go->AddComponent<CircleCollider2D>();
+         c->SetRadius(1e38f);
+         return c;
+       }, "beyond"},
       {"flattened by scale", [](GameObject* go) {
          go->transform()->SetLocalScale({1, 0, 1});
          return go->AddComponent<BoxCollider2D>();
@@ -86,6 +98,37 @@ TEST(Collider2D, BadShapesAreReportedOnceAndLeftOut) {
     EXPECT_NE(warnings.lines[0].find(bad.reason), std::string::npos) << warnings.lines[0];
     EXPECT_FALSE(collider->IsSimulatedShape());
     EXPECT_EQ(scene.physics.OverlapPoint({0, 0}), nullptr);
+  }
+}
+
+// Box2D aborts on a body pose or mass it cannot hold; the bridge brings them within reach.
+TEST(Collider2D, BodiesOutOfBox2DsReachAreBroughtWithinIt) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    glm::vec3 position;
+    glm::vec3 euler;
+    float mass;
+  } cases[] = {{"far away", {1e30f, -1e30f, 0}, {0, 0, 0}, 1},
+               {"not a number", {nan, 0, 0}, {0, 0, nan}, 1},
+               {"massless", {0, 0, 0}, {0, 0, 0}, 0},
+               {"negative mass", {0, 0, 0}, {0, 0, 0}, -5},
+               {"mass not a number", {0, 0, 0}, {0, 0, 0}, nan}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Warnings warnings;
+    TestScene scene;
+    GameObject* go = scene.Place("Crate", {0, 0});
+    go->SetActive(false);
+    go->transform()->SetPosition(c.position);
+    go->transform()->SetEulerAngles(c.euler);
+    auto* body = go->AddComponent<Rigidbody2D>();
+    body->SetMass(c.mass);
+    go->AddComponent<BoxCollider2D>()->SetSize({1, 1});
+    go->SetActive(true);
+    scene.Steps(3);
+    EXPECT_GT(body->mass(), 0);
+    EXPECT_FALSE(warnings.lines.empty());
   }
 }
 

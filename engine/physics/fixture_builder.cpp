@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/geometry/polygon_geometry.h"
 #include "engine/physics/box2d_convert.h"
 #include "engine/physics/collider2d.h"
-#include "engine/geometry/polygon_geometry.h"
 #include "engine/physics/rigidbody2d.h"
 
 namespace engine::box2d {
@@ -24,6 +24,11 @@ glm::mat4 LocalToBody(const Transform& local, const Pose& body) {
 glm::vec2 Apply(const glm::mat4& m, glm::vec2 p) {
   const glm::vec4 r = m * glm::vec4(p, 0, 1);
   return {r.x, r.y};
+}
+
+// Why a shape is left out when Box2D could not take it.
+std::string OutOfReach() {
+  return "a point or radius is not finite or lies beyond " + std::to_string(int(kFarthest)) + " units";
 }
 
 }  // namespace
@@ -47,6 +52,10 @@ void CreateFixtures(Collider2D& c) {
       b2CircleShape circle;
       circle.m_p = ToB2(Apply(toBody, shape.center));
       circle.m_radius = shape.radius * stretch;
+      if (!IsUsable(ToGlm(circle.m_p)) || !(circle.m_radius <= kFarthest)) {
+        problem = OutOfReach();
+        continue;
+      }
       if (!(circle.m_radius >= geometry::kLinearSlop)) continue;
       def.shape = &circle;
       c.fixtures_.push_back(c.body_->CreateFixture(&def));
@@ -55,6 +64,10 @@ void CreateFixtures(Collider2D& c) {
     }
     std::vector<glm::vec2> points;
     for (glm::vec2 p : shape.points) points.push_back(Apply(toBody, p));
+    if (!std::all_of(points.begin(), points.end(), [](glm::vec2 p) { return IsUsable(p); })) {
+      problem = OutOfReach();
+      continue;
+    }
     geometry::MakeCounterClockwise(points);
     if (!geometry::IsFixtureFriendly(points)) continue;
     std::vector<b2Vec2> vertices;

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "engine/core/log.h"
 #include "engine/physics/test_scene.h"
+#include "engine/platform/content_dir.h"
+#include "engine/platform/testing/scoped_temp_dir.h"
 
 namespace engine {
 namespace {
@@ -69,6 +73,22 @@ TEST(PhysicsLayers, IgnoredLayersPassThroughEachOtherAndChangesApply) {
   scene.Steps(60);
   EXPECT_LT(solid->transform()->position().y, -1);
   EXPECT_EQ(floor->Count("CollisionExit", "Solid"), 1);
+}
+
+TEST(PhysicsLayers, TheGlobalTableComesFromTheWorldsContentFolder) {
+  testing::ScopedTempDir dir;
+  std::filesystem::create_directories(dir / "physics");
+  std::ofstream(dir / "physics" / "layers.json") << R"({"layers": {"7": "Moat"}, "ignore": [["Moat", "Moat"]]})";
+  {
+    World shipped;
+    EXPECT_EQ(PhysicsLayers::Global().NameToLayer("Moat"), -1);
+    EXPECT_EQ(PhysicsLayers::Global().NameToLayer("Rope"), 8);
+  }
+  World overridden;
+  SetContentDir(dir.path());
+  EXPECT_EQ(PhysicsLayers::Global().NameToLayer("Moat"), 7);
+  EXPECT_FALSE(PhysicsLayers::Global().Collides(7, 7));
+  SetContentDir({});
 }
 
 }  // namespace

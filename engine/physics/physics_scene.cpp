@@ -167,15 +167,18 @@ void PhysicsScene::CreateBody(Rigidbody2D& rb) {
   if (rb.body_ || rb.physics_ != this) return;
   const Transform& t = *rb.transform();
   const box2d::Pose pose = PoseOf(t);
+  if (pose.outOfReach)
+    LogWarning(box2d::Describe(rb) + ": the position or rotation is not finite or lies beyond " +
+               std::to_string(int(box2d::kFarthest)) + " units; the body starts at the nearest pose within");
   b2BodyDef def;
   def.type = box2d::BodyTypeOf(rb.bodyType_);
   def.position = ToB2(pose.position);
   def.angle = pose.angle;
-  def.linearVelocity = ToB2(rb.velocity_);
-  def.angularVelocity = rb.angularVelocity_;
-  def.linearDamping = rb.drag_;
-  def.angularDamping = rb.angularDrag_;
-  def.gravityScale = rb.gravityScale_;
+  def.linearVelocity = {box2d::Usable(rb.velocity_.x), box2d::Usable(rb.velocity_.y)};
+  def.angularVelocity = box2d::Usable(rb.angularVelocity_);
+  def.linearDamping = std::max(0.f, box2d::Usable(rb.drag_));
+  def.angularDamping = std::max(0.f, box2d::Usable(rb.angularDrag_));
+  def.gravityScale = box2d::Usable(rb.gravityScale_);
   def.fixedRotation = rb.freezeRotation_;
   def.bullet = rb.collisionDetection_ == CollisionDetectionMode2D::Continuous;
   def.enabled = rb.simulated_;

@@ -20,6 +20,8 @@ PARABOLA_REGISTER_COMPONENT(Rigidbody2D)
 
 namespace {
 constexpr float kMinimumMass = 0.0001f;
+// Far beyond any prop; keeps Box2D's inertia arithmetic finite.
+constexpr float kLargestMass = 1e9f;
 using box2d::ToB2;
 using box2d::ToGlm;
 }  // namespace
@@ -40,7 +42,7 @@ void Rigidbody2D::Visit(FieldVisitor& v) {
 }
 
 void Rigidbody2D::OnEnable() {
-  mass_ = std::max(mass_, kMinimumMass);
+  if (!(mass_ >= kMinimumMass && mass_ <= kLargestMass)) SetMass(mass_);
   PhysicsScene::Of(*gameObject()->world()).Register(*this);
 }
 
@@ -67,10 +69,11 @@ void Rigidbody2D::SetSimulated(bool value) {
 }
 
 void Rigidbody2D::SetMass(float value) {
-  if (!(value >= kMinimumMass)) {
-    LogWarning("'" + transform()->Path() + "' (Rigidbody2D): mass " + std::to_string(value) + " is raised to " +
-               std::to_string(kMinimumMass));
-    value = kMinimumMass;
+  if (!(value >= kMinimumMass && value <= kLargestMass)) {
+    const float usable = value > kLargestMass ? kLargestMass : kMinimumMass;
+    LogWarning("'" + transform()->Path() + "' (Rigidbody2D): mass " + std::to_string(value) + " is out of range; " +
+               std::to_string(usable) + " is used");
+    value = usable;
   }
   mass_ = value;
   if (physics_) physics_->MassChanged(*this);

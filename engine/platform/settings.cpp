@@ -1,11 +1,10 @@
 #include "engine/platform/settings.h"
 
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/core/world_local.h"
 #include "engine/platform/content_dir.h"
@@ -40,29 +39,27 @@ Settings::Settings(Settings&&) noexcept = default;
 Settings& Settings::operator=(Settings&&) noexcept = default;
 
 Settings Settings::FromFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    LogError("settings: cannot read " + file.string() + "; using the default settings");
+  std::string error;
+  const std::optional<std::string> text = ReadBoundedFile(file, JsonTextLimits{}.maxBytes, error);
+  if (!text) {
+    LogError("settings: cannot read " + file.string() + " (" + error + "); using the default settings");
     Settings s;
     s.source_ = file.string();
     return s;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return FromText(text.str(), file.string());
+  return FromText(*text, file.string());
 }
 
 Settings Settings::FromText(std::string_view text, std::string source) {
   Settings s;
   s.source_ = std::move(source);
-  json parsed;
-  try {
-    parsed = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    LogError("settings: " + s.source_ + ": not valid JSON (at byte " + std::to_string(e.byte) +
-             "); using the default settings");
+  std::string error;
+  std::optional<json> read = ParseJsonText(text, error);
+  if (!read) {
+    LogError("settings: " + s.source_ + ": not valid JSON (" + error + "); using the default settings");
     return s;
   }
+  json parsed = std::move(*read);
   if (!parsed.is_object()) {
     LogError("settings: " + s.source_ + ": at /: expected an object, found " + std::string(parsed.type_name()) +
              "; using the default settings");
@@ -79,7 +76,7 @@ const json* Settings::Find(std::string_view key, bool (*isType)(const json&), co
   if (isType(*it)) return &*it;
   if (reported_.insert(std::string(key)).second) {
     LogWarning("settings: " + source_ + ": at /" + std::string(key) + ": expected " + typeName + ", found " +
-               it->dump() + "; using the default");
+               it->type_name() + "; using the default");
   }
   return nullptr;
 }

@@ -38,18 +38,33 @@ TEST(Settings, ReadsTypedValuesAndFallsBackForAbsentOrWrongTypes) {
 
 TEST(Settings, BrokenTextGivesDefaultsWithOneMessageNamingTheSource) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* says;
-  } cases[] = {{"{ not json", "not valid JSON"}, {"[1, 2]", "expected an object"}, {"", "not valid JSON"}};
+  } cases[] = {{"{ not json", "not valid JSON"},
+               {"[1, 2]", "expected an object"},
+               {"", "not valid JSON"},
+               {R"({"ratio": 1e400})", "not valid JSON"},
+               {R"({"a": )" + std::string(100000, '['), "nested deeper"}};
   for (const Case& c : cases) {
     LogCapture log;
     const Settings s = Settings::FromText(c.text, "content/settings.json");
     EXPECT_EQ(s.packageIdentifier(), "com.parabola.game");
     EXPECT_FALSE(s.online());
-    ASSERT_EQ(log.size(), 1u) << c.text;
+    ASSERT_EQ(log.size(), 1u) << c.text.substr(0, 40);
     EXPECT_NE(log.messages()[0].text.find("content/settings.json"), std::string::npos) << log.text();
     EXPECT_NE(log.messages()[0].text.find(c.says), std::string::npos) << log.text();
   }
+}
+
+TEST(Settings, AValueOfTheWrongTypeIsReportedByItsTypeNeverItsText) {
+  LogCapture log;
+  const Settings s = Settings::FromText(R"({"appsflyer_dev_key": 123456789, "online": "sEcReT"})", "s.json");
+  EXPECT_EQ(s.appsflyerDevKey(), "");
+  EXPECT_FALSE(s.online());
+  ASSERT_EQ(log.size(), 2u) << log.text();
+  EXPECT_EQ(log.text().find("123456789"), std::string::npos) << log.text();
+  EXPECT_EQ(log.text().find("sEcReT"), std::string::npos) << log.text();
+  EXPECT_NE(log.text().find("/appsflyer_dev_key: expected a string, found number"), std::string::npos) << log.text();
 }
 
 TEST(Settings, AMissingFileIsReportedAndGivesDefaults) {

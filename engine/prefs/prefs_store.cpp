@@ -225,9 +225,10 @@ struct PrefsStore::Impl {
 
     int appId = 0;
     int rc = QueryInt("PRAGMA application_id", appId);
-    if (rc != SQLITE_OK && readOnly && !IsDamage(rc)) {
-      // A read-only WAL database in a read-only folder cannot get its shared-memory file; read
-      // it as an unchanging file instead.
+    if (rc != SQLITE_OK && !IsDamage(rc) && (readOnly || (rc & 0xFF) == SQLITE_CANTOPEN || (rc & 0xFF) == SQLITE_READONLY)) {
+      // A WAL database in a read-only folder cannot get its shared-memory file, even when the
+      // file itself is writable; read it as an unchanging file instead, so the saved progress
+      // still shows.
       Close();
       a = OpenConnection(FileUri(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
       if (a.outcome != Outcome::Ok) return a;

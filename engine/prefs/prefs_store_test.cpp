@@ -312,6 +312,25 @@ TEST(PrefsStore, AReadOnlyFileIsReadAndFailedWritesAreReportedButKept) {
   EXPECT_EQ(PrefsStore::OpenFile(file)->GetInt("coins"), 7) << "the read-only file was changed";
 }
 
+TEST(PrefsStore, AWritableFileInAReadOnlyFolderStillShowsWhatWasSaved) {
+  ScopedTempDir dir;
+  const fs::path file = dir / "prefs.db";
+  PrefsStore::OpenFile(file)->SetInt("coins", 7);
+  fs::permissions(file, fs::perms::all);
+  fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+  const int code = RunUnprivileged([&] {
+    LogCapture log;
+    auto store = PrefsStore::OpenFile(file);
+    if (store->GetInt("coins") != 7) return 10;
+    if (!store->persistent()) return 11;
+    if (!AnyMessageHas(log, "read-only", file.string())) return 12;
+    store->SetInt("coins", 8);
+    return store->GetInt("coins") == 8 ? 0 : 13;
+  });
+  EXPECT_EQ(code, 0);
+}
+
 // A disk that fills up while playing: writes fail, are reported once, and the session goes on
 // with the values in memory.
 TEST(PrefsStore, WritesThatFailOnAFullDiskAreReportedOnceAndKeptForTheSession) {

@@ -1,6 +1,8 @@
 #include "engine/render/svg_size.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -66,6 +68,13 @@ std::optional<glm::vec2> SvgDeclaredSize(std::string_view svg) {
     if (const auto box = Attribute(tag, "viewBox")) size = ViewBoxSize(*box);
   if (!size || !(size->x > 0) || !(size->y > 0)) return std::nullopt;
   return size;
+}
+
+std::optional<glm::ivec2> SpriteRasterSize(glm::vec2 native, float scale) {
+  const double w = double(native.x) * scale, h = double(native.y) * scale;
+  // Written so that NaN fails too.
+  if (!(w >= 0 && h >= 0 && w < kLargestSpriteSide + 0.5 && h < kLargestSpriteSide + 0.5)) return std::nullopt;
+  return glm::ivec2(std::max(1, int(std::lround(w))), std::max(1, int(std::lround(h))));
 }
 
 }  // namespace engine

@@ -12,4 +12,12 @@ namespace engine {
 // Nothing when the text has no <svg> element or it declares no positive size.
 std::optional<glm::vec2> SvgDeclaredSize(std::string_view svg);
 
+// The longest side a sprite is drawn at: beyond any screen, within what the rasteriser and a
+// texture take (a 20,000-pixel-wide picture crashes the SVG rasteriser).
+inline constexpr int kLargestSpriteSide = 8192;
+
+// The whole-pixel size of a picture `native` pixels large drawn at `scale` (each side at least
+// 1), or nothing when a side would pass kLargestSpriteSide or the size is not a number.
+std::optional<glm::ivec2> SpriteRasterSize(glm::vec2 native, float scale);
+
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 
 namespace engine {
@@ -25,6 +27,26 @@ TEST(SvgDeclaredSize, ReadsTheRootSizeOrItsViewBox) {
       {"not an svg at all", std::nullopt},
   };
   for (const Case& c : cases) EXPECT_EQ(SvgDeclaredSize(c.svg), c.size) << c.svg;
+}
+
+TEST(SpriteRasterSize, RoundsToWholePixelsAndRefusesSizesNoRasteriserTakes) {
+  struct Case {
+    glm::vec2 native;
+    float scale;
+    std::optional<glm::ivec2> size;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const Case cases[] = {
+      {{30, 20}, 2.f, glm::ivec2(60, 40)},
+      {{0.2f, 10}, 1.f, glm::ivec2(1, 10)},
+      {{8192, 1}, 1.f, glm::ivec2(8192, 1)},
+      {{20000, 10}, 1.f, std::nullopt},
+      {{5000, 10}, 2.f, std::nullopt},
+      {{1e30f, 1e30f}, 1.f, std::nullopt},
+      {{nan, 10}, 1.f, std::nullopt},
+      {{10, -4}, 1.f, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SpriteRasterSize(c.native, c.scale), c.size) << c.native.x << " x " << c.native.y;
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "game/replay/replay.h"
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/json_text.h"
 
 namespace game {
 
@@ -15,14 +19,28 @@ struct StepError {
   std::string what;
 };
 
+// A number that a float holds as it is: a point read back must be the point written.
+bool IsFloat(const json& value) {
+  return value.is_number() && std::fabs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+bool FitsInt(const json& value) {
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
+  if (!value.is_number_integer()) return false;
+  const std::int64_t v = value.get<std::int64_t>();
+  return v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max();
+}
+
 glm::vec2 ReadPoint(const json& value, const char* what) {
-  if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
+  if (!value.is_array() || value.size() != 2 || !IsFloat(value[0]) || !IsFloat(value[1]))
     throw StepError{std::string(what) + " must be [x, y]"};
   return {value[0].get<float>(), value[1].get<float>()};
 }
 
-// A day of frames is far beyond any session, and keeps frame counts inside an int.
+// A day of frames is far beyond any session, and keeps frame counts inside an int, for one
+// step and for the whole replay.
 constexpr double kLongestStepSeconds = 24 * 60 * 60;
+constexpr double kLongestReplaySeconds = kLongestStepSeconds;
 
 double ReadSeconds(const json& value, const char* what) {
   if (!value.is_number() || !(value.get<double>() >= 0) || value.get<double>() > kLongestStepSeconds)
@@ -67,7 +85,7 @@ ReplayStep ReadStep(const json& step) {
     return ReplayFocus{it->get<bool>()};
   }
   if (auto it = step.find("clock"); it != step.end()) {
-    if (!it->is_number()) throw StepError{"\"clock\" must be a number of seconds"};
+    if (!it->is_number() || !std::isfinite(it->get<double>())) throw StepError{"\"clock\" must be a number of seconds"};
     return ReplayClock{it->get<double>()};
   }
   throw StepError{"unknown step \"" + step.begin().key() + "\""};
@@ -82,9 +100,9 @@ void ReadPrefTable(const json& prefs, const char* kind, std::map<std::string, T>
     if constexpr (std::is_same_v<T, std::string>) {
       if (!value.is_string()) throw StepError{std::string("\"prefs.") + kind + "." + key + "\" must be a text"};
     } else if constexpr (std::is_same_v<T, int>) {
-      if (!value.is_number_integer()) throw StepError{std::string("\"prefs.") + kind + "." + key + "\" must be an integer"};
+      if (!FitsInt(value)) throw StepError{std::string("\"prefs.") + kind + "." + key + "\" must be an integer"};
     } else {
-      if (!value.is_number()) throw StepError{std::string("\"prefs.") + kind + "." + key + "\" must be a number"};
+      if (!IsFloat(value)) throw StepError{std::string("\"prefs.") + kind + "." + key + "\" must be a number"};
     }
     out[key] = value.template get<T>();
   }
@@ -93,7 +111,7 @@ void ReadPrefTable(const json& prefs, const char* kind, std::map<std::string, T>
 void ReadHeader(const json& doc, Replay& replay) {
   if (!doc.is_object()) throw StepError{"a replay must be a JSON object"};
   if (auto it = doc.find("seed"); it != doc.end()) {
-    if (!it->is_number_integer()) throw StepError{"\"seed\" must be an integer"};
+    if (!FitsInt(*it)) throw StepError{"\"seed\" must be an integer"};
     replay.seed = it->get<int>();
   }
   if (auto it = doc.find("prefs"); it != doc.end()) {
@@ -115,7 +133,20 @@ void ReadHeader(const json& doc, Replay& replay) {
   }
 }
 
-json PointJson(glm::vec2 p) { return json::array({p.x, p.y}); }
+double StepSeconds(const ReplayStep& step) {
+  if (const auto* wait = std::get_if<ReplayWait>(&step)) return wait->seconds;
+  if (const auto* drag = std::get_if<ReplayDrag>(&step)) return drag->seconds;
+  return 0;
+}
+
+// JSON has no infinity or NaN (nlohmann writes null, which no reader takes back): a point
+// that holds one is written as the nearest number that reads back.
+float Writable(float v) {
+  if (std::isnan(v)) return 0.f;
+  return std::clamp(v, -std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
+}
+
+json PointJson(glm::vec2 p) { return json::array({Writable(p.x), Writable(p.y)}); }
 
 json StepJson(const ReplayStep& step) {
   return std::visit(
@@ -141,11 +172,13 @@ json StepJson(const ReplayStep& step) {
 }  // namespace
 
 std::optional<Replay> Replay::Parse(const std::string& text, const std::string& source, std::string& error) {
-  const json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
-    error = source + ": not valid JSON";
+  std::string why;
+  const std::optional<json> parsed = engine::ParseJsonText(text, why);
+  if (!parsed) {
+    error = source + ": not valid JSON (" + why + ")";
     return std::nullopt;
   }
+  const json& doc = *parsed;
   Replay replay;
   try {
     ReadHeader(doc, replay);
@@ -159,9 +192,12 @@ std::optional<Replay> Replay::Parse(const std::string& text, const std::string& 
     error = source + ": \"steps\" must be an array";
     return std::nullopt;
   }
+  double seconds = 0;
   for (size_t i = 0; i < steps->size(); ++i) {
     try {
       replay.steps.push_back(ReadStep((*steps)[i]));
+      seconds += StepSeconds(replay.steps.back());
+      if (seconds > kLongestReplaySeconds) throw StepError{"the steps last longer than a day in all"};
     } catch (const StepError& e) {
       error = source + ": step " + std::to_string(i) + ": " + e.what;
       return std::nullopt;
@@ -171,14 +207,13 @@ std::optional<Replay> Replay::Parse(const std::string& text, const std::string& 
 }
 
 std::optional<Replay> Replay::Load(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = file.string() + ": cannot be read";
+  std::string why;
+  const std::optional<std::string> text = engine::ReadBoundedFile(file, engine::JsonTextLimits{}.maxBytes, why);
+  if (!text) {
+    error = file.string() + ": cannot be read (" + why + ")";
     return std::nullopt;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), file.string(), error);
+  return Parse(*text, file.string(), error);
 }
 
 std::string Replay::ToJson() const {

@@ -115,12 +115,18 @@ bool ReplayPlayer::PlayStepFrame(engine::World& world, const ReplayStep& step, i
 
 bool ReplayPlayer::Click(engine::World& world, const std::string& path, int frame) {
   engine::GameObject* target = world.Find(path);
-  if (!target || !target->activeInHierarchy()) {
-    Fail("\"" + path + "\" names no active control");
-    return false;
+  const bool there = target && target->activeInHierarchy();
+  if (frame == 0) {
+    if (!there) {
+      Fail("\"" + path + "\" names no active control");
+      return false;
+    }
+    clickedAt_ = CentreOnScreen(*target);
+    PushPointer(engine::InputEventType::PointerDown, clickedAt_);
+    return true;
   }
-  const glm::vec2 at = CentreOnScreen(*target);
-  PushPointer(frame == 0 ? engine::InputEventType::PointerDown : engine::InputEventType::PointerUp, at);
+  // A control that went away under the finger (a screen closing) is let go where it was.
+  PushPointer(engine::InputEventType::PointerUp, there ? CentreOnScreen(*target) : clickedAt_);
   return true;
 }
 

@@ -43,6 +43,7 @@ class ReplayPlayer {
   size_t step_ = 0;
   int frameInStep_ = 0;
   std::string error_;
+  glm::vec2 clickedAt_{0};  // where the current click pressed
 };
 
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -61,12 +64,35 @@ TEST(ReplayTest, ErrorsNameTheFileTheStepAndTheFault) {
       {R"({"steps": [{"click": ""}]})", "r.json: step 0: \"click\" must name a control by its object path"},
       {R"({"prefs": {"int": {"Coin": 1.5}}})", "r.json: \"prefs.int.Coin\" must be an integer"},
       {R"({"steps": {}})", "r.json: \"steps\" must be an array"},
+      {R"({"seed": 4294967296})", "r.json: \"seed\" must be an integer"},
+      {R"({"steps": [{"press": [1e39, 0]}]})", "r.json: step 0: press must be [x, y]"},
+      {R"({"prefs": {"float": {"Volume": 1e39}}})", "r.json: \"prefs.float.Volume\" must be a number"},
+      {R"({"steps": [{"clock": 1e400}]})", "r.json: not valid JSON (number overflow"},
+      {R"({"steps": [{"wait": 86400}, {"wait": 86400}]})", "r.json: step 1: the steps last longer than a day in all"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(Replay::Parse(c.text, "r.json", error)) << c.text;
-    EXPECT_EQ(error, c.message) << c.text;
+    EXPECT_EQ(error.substr(0, std::string_view(c.message).size()), c.message) << c.text;
   }
+}
+
+TEST(ReplayTest, WhatIsWrittenReadsBackEvenFromPointsBeyondFloatRange) {
+  Replay replay;
+  const float inf = std::numeric_limits<float>::infinity();
+  replay.steps = {ReplayPointer{{inf, -inf}, true, false}, ReplayPointer{{std::nanf(""), 2.f}, false, false}};
+  std::string error;
+  const auto back = Replay::Parse(replay.ToJson(), "r.json", error);
+  ASSERT_TRUE(back) << error;
+  ASSERT_EQ(back->steps.size(), 2u);
+  EXPECT_EQ(std::get<ReplayPointer>(back->steps[0]).at.x, std::numeric_limits<float>::max());
+  EXPECT_EQ(std::get<ReplayPointer>(back->steps[1]).at, glm::vec2(0.f, 2.f));
+}
+
+TEST(ReplayTest, NestingBeyondAnyReplayIsRefusedWithAReason) {
+  std::string error;
+  EXPECT_FALSE(Replay::Parse(std::string(100000, '['), "r.json", error));
+  EXPECT_NE(error.find("nested deeper"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_manager.h"
+#include "engine/platform/open_url.h"
 #include "engine/input/input.h"
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
@@ -79,6 +80,11 @@ void Session::Begin(const Options& options) {
   if (!options.realTime) {
     engine::WallClock::Freeze(StartMoment());
     engine::SceneManager::SetReadsInBackground(false);
+    // A replayed or headless run opens no browser; the link is noted instead.
+    engine::SetUrlSpawner([](const std::string& url) {
+      engine::LogInfo("link not opened in a headless run: " + url);
+      return true;
+    });
   }
   if (options.prefsFile.empty()) engine::PlayerPrefs::OpenInMemory();
   else engine::PlayerPrefs::OpenFile(options.prefsFile);
@@ -151,6 +157,17 @@ std::optional<std::pair<GameModeNew, int>> Session::ParseLevelName(const std::st
   return std::nullopt;
 }
 
+namespace {
+// The challenge a level list is played in; the normal list keeps the round's default.
+ChallengeMode ChallengeOf(GameModeNew list) {
+  switch (list) {
+    case GameModeNew::BottleGlass: return ChallengeMode::ShotTheBottle;
+    case GameModeNew::Endless: return ChallengeMode::HardestPuzzle;
+    default: return ChallengeMode::TimeLimit;
+  }
+}
+}  // namespace
+
 bool Session::StartLevel(const std::string& name) {
   world_->MakeCurrent();
   const auto parsed = ParseLevelName(name);
@@ -168,6 +185,7 @@ bool Session::StartLevel(const std::string& name) {
   const auto [list, number] = *parsed;
   round->currentLevel = number;
   round->gameMode = list == GameModeNew::Normal ? GameMode::Normal : GameMode::Challenge;
+  round->challengeMode = ChallengeOf(list);
   app->mode = round->gameMode;
   if (HomeController* home = HomeController::Instance) {
     home->HideTop();

@@ -93,6 +93,8 @@ class LevelMap : public engine::Behaviour {
  private:
   engine::Routine StartFreeze();
   void FindTemplateMap();
+  // Numbers the spawn points of a timed map in child order and marks them all free.
+  void NumberSpawnPoints();
   engine::GameObject* CopyUnderRoot(engine::GameObject* original);
 };
 

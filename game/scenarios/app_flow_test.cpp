@@ -23,10 +23,10 @@
 #include "game/replay/state_dump.h"
 #include "game/round/game_controller.h"
 #include "game/round/level_generator.h"
+#include "game/scenarios/testing/played_game.h"
 #include "game/screens/controller.h"
 #include "game/screens/home_controller.h"
 #include "game/shared/panel_interface.h"
-#include "game/scenarios/testing/played_game.h"
 
 namespace game {
 namespace {

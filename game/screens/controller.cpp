@@ -1,3 +1,4 @@
+#include "game/media/language_manager.h"
 #include "game/screens/controller.h"
 
 #include "engine/core/component_registry.h"
@@ -82,6 +83,7 @@ bool Controller::CallMethod(std::string_view method) {
   else if (method == "OnClickButtonHome") OnClickButtonHome();
   else if (method == "GameToLevel") GameToLevel();
   else if (method == "OnClickChapterBtn") OnClickChapterBtn();
+  else if (method == "OnClickChallengeMenu") OnClickChallengeMenu();
   else if (method == "LevelToChap") LevelToChap();
   else if (method == "OnClickPauseButton") OnClickPauseButton();
   else if (method == "OnClickComingSoonBtn") OnClickComingSoonBtn();
@@ -107,7 +109,8 @@ void Controller::Awake() {
 void Controller::LoadRule() {
   unlockChallengeMode = engine::PlayerPrefs::GetInt(PrefKeys::kUnlockChallengeMode, PrefKeys::kDefaultUnlockChallengeMode);
   if (engine::Text* text = notEnoughLevelText)
-    text->text = "You need play <color=#CD5C5C>LEVEL " + std::to_string(unlockChallengeMode) + "</color>";
+    text->text = LanguageManager::Format("challenge_locked", "You need play <color=#CD5C5C>LEVEL {0}</color>",
+                                         std::to_string(unlockChallengeMode));
 }
 
 void Controller::LoadChapter() {
@@ -229,6 +232,12 @@ void Controller::OnClickChapterBtn() {
   const PausePanel* panel = pausePanel;
   const bool fromPause = panel && panel->gameObject()->activeSelf();
   mode = fromPause && gameController ? gameController->gameMode : GameMode::Normal;
+  StartCoroutine(DelayChapterMenu());
+}
+
+void Controller::OnClickChallengeMenu() {
+  mode = GameMode::Challenge;
+  if (engine::GameObject* waiting = waitingPanel) waiting->SetActive(false);
   StartCoroutine(DelayChapterMenu());
 }
 
@@ -644,6 +653,15 @@ void Controller::OpenGameOverScreen() {
   panel->gameObject()->SetActive(true);
   panel->Active();
 }
+
+void Controller::OpenContinuePanel() {
+  ContinuePanel* panel = continuePanel;
+  if (!panel) return;
+  panel->gameObject()->SetActive(true);
+  panel->Active();
+}
+
+void Controller::SetReviveAction(std::function<void()> revive) { *ContinuePanel::OnReviveAction = std::move(revive); }
 
 void Controller::ShowTopBar() {
   engine::GameObject* bar = topUI;

@@ -98,6 +98,8 @@ class Controller : public RoundHost {
   void OpenPremiumPrompt(int chapter, const std::string& place);
   // The chapter menu; from the pause panel it keeps the round's kind of play and closes the round.
   void OnClickChapterBtn();
+  // The home screen's challenge control: the chapter menu's place shows the challenge menu.
+  void OnClickChallengeMenu();
   // Opens the chapter menu in the current mode; `toMenu` goes on to the level menu.
   void PrepareMenu(bool toMenu) override;
   // Hides the no-connection or the not-enough-levels notice.
@@ -108,6 +110,8 @@ class Controller : public RoundHost {
   // The win panel with the top bar over it; the game-over panel.
   void OpenWinScreen() override;
   void OpenGameOverScreen() override;
+  void OpenContinuePanel() override;
+  void SetReviveAction(std::function<void()> revive) override;
   bool OfferThirdStar(int star) override;
   // The three-star offer's watch control, and what its advert grants.
   void OnClick3Star();

@@ -2,12 +2,11 @@
 
 #include <charconv>
 #include <optional>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/platform/content_dir.h"
 #include "engine/prefs/player_prefs.h"
@@ -70,23 +69,25 @@ bool Store(const nlohmann::json& config, const Tuned& t, std::string_view source
 std::filesystem::path RemoteConfig::DefaultPath() { return engine::ContentDir() / "remote_config.json"; }
 
 int RemoteConfig::ApplyFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    engine::LogWarning("remote config: cannot read " + file.string() + "; the stored values stay as they are");
+  std::string error;
+  const std::optional<std::string> text = engine::ReadBoundedFile(file, engine::JsonTextLimits{}.maxBytes, error);
+  if (!text) {
+    engine::LogWarning("remote config: cannot read " + file.string() + " (" + error +
+                       "); the stored values stay as they are");
     return 0;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ApplyText(text.str(), file.string());
+  return ApplyText(*text, file.string());
 }
 
 int RemoteConfig::ApplyText(std::string_view text, std::string_view source) {
-  const nlohmann::json config = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
-  if (config.is_discarded() || !config.is_object()) {
-    engine::LogWarning("remote config: " + std::string(source) +
-                       ": not a JSON object; the stored values stay as they are");
+  std::string error = "not an object";
+  const std::optional<nlohmann::json> parsed = engine::ParseJsonText(text, error);
+  if (!parsed || !parsed->is_object()) {
+    engine::LogWarning("remote config: " + std::string(source) + ": not a JSON object (" + error +
+                       "); the stored values stay as they are");
     return 0;
   }
+  const nlohmann::json& config = *parsed;
   int stored = 0;
   for (const Tuned& t : kTuned) stored += Store(config, t, source) ? 1 : 0;
   return stored;

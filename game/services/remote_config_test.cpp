@@ -50,10 +50,11 @@ TEST_F(RemoteConfigTest, EmptyOrUnusableValuesLeaveTheStoredOnesAlone) {
 }
 
 TEST_F(RemoteConfigTest, ABrokenOrMissingFileIsReportedAndChangesNothing) {
-  for (const char* text : {"{ broken", "[1,2]", ""}) {
+  const std::string deep = R"({"levels_pack_one": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+  for (const std::string& text : {std::string("{ broken"), std::string("[1,2]"), std::string(), deep}) {
     engine::testing::LogCapture log;
     EXPECT_EQ(RemoteConfig::ApplyText(text, "remote.json"), 0);
-    EXPECT_EQ(log.size(), 1u) << text;
+    EXPECT_EQ(log.size(), 1u) << text.substr(0, 40);
   }
   engine::testing::LogCapture log;
   EXPECT_EQ(RemoteConfig::ApplyFile("/nonexistent/remote_config.json"), 0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "tools/parabola_tool/monkey_command.h"
 #include "tools/parabola_tool/render_command.h"
 #include "tools/parabola_tool/report_command.h"
 #include "tools/parabola_tool/solve_command.h"
@@ -17,6 +18,7 @@ constexpr const char* kUsage =
     "       parabola-tool render NAME OUT.png\n"
     "       parabola-tool render --chapter N OUT.png\n"
     "       parabola-tool render --card N OUT.png\n"
+    "       parabola-tool monkey [--seed N] [--rounds R] [--out FILE]\n"
     "       parabola-tool --help\n";
 
 constexpr const char* kHelp =
@@ -34,6 +36,9 @@ constexpr const char* kHelp =
     "  render     draws a level at its start once the HUD has settled; --chapter draws the\n"
     "             chapter's twelve levels as one sheet, --card the picture of its chapter card.\n"
     "             No file is written when the level cannot start.\n"
+    "\n"
+    "  monkey     plays the game from the loading screen with random input, checking the game's\n"
+    "             invariants after every step; on a failure writes the shrunk replay to FILE.\n"
     "\n"
     "The content folder is PARABOLA_CONTENT_DIR when it is set.\n";
 }  // namespace
@@ -55,6 +60,7 @@ int main(int argc, char** argv) {
   if (command == "solve") return tool::SolveCommand::Run(rest, std::cout, std::cerr);
   if (command == "report") return tool::ReportCommand::Run(rest, std::cout, std::cerr);
   if (command == "render") return tool::RenderCommand::Run(rest, std::cerr);
+  if (command == "monkey") return tool::MonkeyCommand::Run(rest, std::cout, std::cerr);
   std::cerr << "parabola-tool: unknown command '" << command << "'\n" << kUsage;
   return 2;
 }

@@ -4,6 +4,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,8 +17,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
-#include "engine/render/render_system.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace engine {
@@ -143,6 +148,28 @@ TEST_F(DesktopRun, AGameThatQuitsEarlyIsStillCaptured) {
   ASSERT_EQ(DesktopApp(options).Run(hooks), 0);
   Application::CancelQuit();
   EXPECT_GT(ReadPixel(options.screenshot, 270, 480).r, 200);
+}
+
+// A full disk, as a file-size limit in a child process: the run fails, says so, and leaves
+// neither an empty picture nor a half-written one.
+TEST_F(DesktopRun, AScreenshotOnAFullDiskFailsAndLeavesNoFile) {
+  options.screenshot = (dir / "full.png").string();
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{64, 64};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    bool saysSo = false;
+    SetLogSink([&saysSo](LogLevel level, std::string_view m) { saysSo |= level == LogLevel::Error && m.find("full.png") != m.npos; });
+    const int status = DesktopApp(options).Run({});
+    _exit(status == 1 && saysSo ? 0 : 10 + status);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_FALSE(std::filesystem::exists(options.screenshot));
+  EXPECT_FALSE(std::filesystem::exists(options.screenshot + ".part"));
 }
 
 TEST_F(DesktopRun, UnwritableScreenshotFailsWithAMessage) {

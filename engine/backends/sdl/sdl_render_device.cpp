@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string_view>
@@ -45,11 +47,15 @@ std::optional<std::string> ReadWholeFile(const std::string& path, std::string& e
 // The raster size of an SVG at `scale`: from the size the file declares when that is whole
 // pixels (what the reader would find), else by reading it once at its own size.
 std::optional<glm::ivec2> RasterSize(const std::string& text, float scale, std::string& error) {
-  auto scaled = [scale](glm::vec2 native) {
-    return glm::ivec2(std::max(1, static_cast<int>(std::lround(native.x * scale))),
-                      std::max(1, static_cast<int>(std::lround(native.y * scale))));
+  auto scaled = [scale, &error](glm::vec2 native) {
+    const std::optional<glm::ivec2> size = SpriteRasterSize(native, scale);
+    if (!size)
+      error = "the picture would be drawn larger than " + std::to_string(kLargestSpriteSide) + " pixels a side";
+    return size;
   };
-  if (const std::optional<glm::vec2> declared = SvgDeclaredSize(text); declared && *declared == glm::floor(*declared))
+  const std::optional<glm::vec2> declared = SvgDeclaredSize(text);
+  // Too large a declared size is refused before the rasteriser ever sees it.
+  if (declared && (*declared == glm::floor(*declared) || !SpriteRasterSize(*declared, 1)))
     return scaled(*declared);
   SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
   SDL_Surface* native = IMG_LoadSVG_RW(rw);
@@ -59,7 +65,7 @@ std::optional<glm::ivec2> RasterSize(const std::string& text, float scale, std::
     if (native) SDL_FreeSurface(native);
     return std::nullopt;
   }
-  const glm::ivec2 size = scaled({native->w, native->h});
+  const std::optional<glm::ivec2> size = scaled({native->w, native->h});
   SDL_FreeSurface(native);
   return size;
 }
@@ -77,6 +83,58 @@ SDL_Surface* RasteriseSvg(const std::string& text, glm::ivec2 size, std::string&
   SDL_FreeSurface(sized);
   if (!surface) error = SdlError();
   return surface;
+}
+
+// A surface as PNG bytes. Encoded in memory, so that the file is written in one checked step
+// (SDL_image does not report a write that fails on a full disk).
+bool EncodePng(SDL_Surface* surface, std::string& png, std::string& error) {
+  SDL_RWops* rw = SDL_AllocRW();
+  if (!rw) {
+    error = SdlError();
+    return false;
+  }
+  rw->hidden.unknown.data1 = &png;
+  rw->write = [](SDL_RWops* self, const void* bytes, size_t size, size_t count) -> size_t {
+    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(bytes), size * count);
+    return count;
+  };
+  rw->size = [](SDL_RWops* self) -> Sint64 { return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+  rw->seek = [](SDL_RWops* self, Sint64 offset, int whence) -> Sint64 {
+    const Sint64 end = Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    return whence == RW_SEEK_END || (whence == RW_SEEK_CUR && offset == 0) ? end + offset : -1;
+  };
+  rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+  rw->close = [](SDL_RWops* self) -> int {
+    SDL_FreeRW(self);
+    return 0;
+  };
+  const bool encoded = IMG_SavePNG_RW(surface, rw, /*freedst=*/1) == 0;
+  if (!encoded) error = IMG_GetError();
+  return encoded && !png.empty();
+}
+
+// Writes `bytes` to `path` through a file beside it that takes its name only once every byte
+// is on disk: a full disk leaves no empty or cut-off picture behind, and is reported.
+bool WriteWholeFile(const std::string& path, const std::string& bytes, std::string& error) {
+  const std::string part = path + ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+      error = "cannot write " + part + " (disk full or not writable)";
+      std::remove(part.c_str());
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(part, path, ec);
+  if (ec) {
+    error = "cannot move " + part + " to " + path + ": " + ec.message();
+    std::remove(part.c_str());
+    return false;
+  }
+  return true;
 }
 
 std::vector<std::uint32_t> PixelsOf(SDL_Surface* surface) {
@@ -459,12 +517,10 @@ bool SdlRenderDevice::SavePng(const std::string& path, std::string& error) {
     for (int y = 0; y < size.y; ++y)
       for (int x = 0; x < size.x; ++x) pixels[y * shot->pitch + x * 4 + 3] = 255;
   }
-  if (ok && IMG_SavePNG(shot, path.c_str()) != 0) {
-    error = IMG_GetError();
-    ok = false;
-  }
+  std::string png;
+  if (ok && !EncodePng(shot, png, error)) ok = false;
   SDL_FreeSurface(shot);
-  return ok;
+  return ok && WriteWholeFile(path, png, error);
 }
 
 }  // namespace engine

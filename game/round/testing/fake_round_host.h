@@ -23,6 +23,8 @@ class FakeRoundHost final : public RoundHost {
     return offersThirdStar;
   }
   void ShowTopBar() override { calls.push_back("ShowTopBar"); }
+  void OpenContinuePanel() override { calls.push_back("OpenContinuePanel"); }
+  void SetReviveAction(std::function<void()> action) override { revive = std::move(action); }
   void HideBackgroundAnimation() override {}
   void SetCurrentScreen(screen value) override { current = value; }
   void SetCanBack(bool value) override { canBack = value; }
@@ -42,6 +44,7 @@ class FakeRoundHost final : public RoundHost {
   screen current = screen::shop;
   bool canBack = true;
   bool isTest = false;
+  std::function<void()> revive;
   bool offersThirdStar = false;
   int currentChapter = 0;
 };
