@@ -11,6 +11,7 @@
 #include "game/media/sound_manager.h"
 #include "game/progress/pref_info1.h"
 #include "game/progress/pref_keys.h"
+#include "game/round/endless_controller.h"
 #include "game/round/game_controller.h"
 #include "game/round/level_map.h"
 #include "game/round/round_host.h"
@@ -90,6 +91,7 @@ void GameUI::SetUp(const LevelData& data) {
   }
   ShowGoalCounter(*map);
   ShowParentOf(currentModeText, true);
+  ShowEndlessScore(*map);
   ShowBallIcons(*map);
   levelData = data;
   SetTextIfPresent(levelText, LanguageManager::Translate("level", "LEVEL") + " " + std::to_string(data.level));
@@ -109,6 +111,12 @@ void GameUI::ShowGoalCounter(const LevelMap& map) {
   currentModeText = ModeCounter(map.gamemode);
   ChangeTotalIndexText(0, GoalOf(map));
   if (map.gamemode == MODE::MODE5) ShowShootingTitle(map.useBottle);
+}
+
+void GameUI::ShowEndlessScore(const LevelMap& map) {
+  const bool endless = map.gameObject()->GetComponentInChildren<EndlessController>(true) != nullptr;
+  SetTextIfPresent(scoreEndlessText, "0");
+  ShowParentOf(scoreEndlessText, endless);
 }
 
 void GameUI::ShowShootingTitle(bool bottles) {

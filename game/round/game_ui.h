@@ -55,6 +55,8 @@ class GameUI : public engine::Behaviour {
 
  private:
   void ShowGoalCounter(const LevelMap& map);
+  // The score pill, on the endless climb only.
+  void ShowEndlessScore(const LevelMap& map);
   void ShowShootingTitle(bool bottles);
   void ShowBallIcons(const LevelMap& map);
   void SetBallSlotsActive(int count);
