@@ -155,8 +155,17 @@ void LevelMap::Active() {
 }
 
 engine::Routine LevelMap::StartFreeze() {
+  freezing_ = true;
   engine::Time::SetTimeScale(0);
   co_await engine::WaitRealtime(kStartFreezeSeconds);
+  freezing_ = false;
+  engine::Time::SetTimeScale(1);
+}
+
+void LevelMap::OnDisable() {
+  if (!freezing_) return;
+  // The routine stops with the object; without this the game would stay frozen.
+  freezing_ = false;
   engine::Time::SetTimeScale(1);
 }
 
