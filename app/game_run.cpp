@@ -3,12 +3,15 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/backends/sdl/desktop_app.h"
 #include "engine/core/log.h"
 #include "engine/platform/content_dir.h"
+#include "engine/platform/open_url.h"
 #include "engine/prefs/prefs_store.h"
 #include "game/replay/replay.h"
 #include "game/replay/replay_player.h"
@@ -52,7 +55,15 @@ class GameRun {
     hooks.buildScene = [this](engine::World& world) { BuildScene(world); };
     hooks.beforeFrame = [this](engine::World& world, int) { BeforeFrame(world); };
     hooks.afterRun = [this](engine::World&) { AfterRun(); };
+    // A headless run opens no browser: the links the game opens are noted and dumped instead.
+    std::optional<engine::UrlSpawner> previousSpawner;
+    if (line_.headless) previousSpawner = engine::SetUrlSpawner([this](const std::string& url) {
+      engine::LogInfo("headless run: link not opened: " + url);
+      openedLinks_.push_back(url);
+      return true;
+    });
     const int status = engine::DesktopApp(options).Run(hooks);
+    if (previousSpawner) engine::SetUrlSpawner(std::move(*previousSpawner));
     session_.reset();
     return failed_ ? 1 : status;
   }
@@ -108,7 +119,10 @@ class GameRun {
   }
 
   void AfterRun() {
-    if (!line_.dumpState.empty() && session_ && !WriteDump(session_->Dump(), line_.dumpState)) failed_ = true;
+    if (line_.dumpState.empty() || !session_) return;
+    nlohmann::json dump = session_->Dump();
+    if (line_.headless) dump["openedLinks"] = openedLinks_;
+    if (!WriteDump(dump, line_.dumpState)) failed_ = true;
   }
 
   const CommandLine& line_;
@@ -116,6 +130,7 @@ class GameRun {
   std::optional<game::ReplayPlayer> player_;
   std::unique_ptr<game::Session> session_;
   bool failed_ = false;
+  std::vector<std::string> openedLinks_;
 };
 
 }  // namespace

@@ -75,4 +75,38 @@ TEST(GameRunTest, AGoodReplayWritesItsDump) {
   EXPECT_NE(text.find("\"round\""), std::string::npos);
 }
 
+std::string RunReplayForDump(const engine::testing::ScopedTempDir& dir, const std::string& steps) {
+  const std::string replay = (dir / "replay.json").string(), dump = (dir / "dump.json").string();
+  std::ofstream(replay) << steps;
+  const Outcome outcome = RunParabola("--replay '" + replay + "' --dump-state '" + dump + "'");
+  EXPECT_EQ(outcome.status, 0) << outcome.output;
+  std::ifstream in(dump);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The premium prompt of chapter 6 starts its one-minute wait; the game left for 61 s and brought
+// back opens the chapter: focus steps reach the game as the desktop's focus changes do.
+TEST(GameRunTest, AReplayedReturnToTheGameOpensAPremiumChapterWhoseWaitHasPassed) {
+  engine::testing::ScopedTempDir dir;
+  const std::string dump = RunReplayForDump(dir, R"({"prefs": {"int": {"CurrentLevel": 60}}, "start": {"scene": "Main"},
+    "steps": [{"wait": 0.3}, {"click": "Canvas/Home/Mid/PlayButton"}, {"wait": 0.5},
+              {"click": "Canvas/NotiBuyChapter/Card/Close"}, {"wait": 0.3},
+              {"focus": false}, {"clock": 61}, {"focus": true}, {"wait": 0.2}]})");
+  EXPECT_NE(dump.find("\"Chapter6\": 0"), std::string::npos) << dump.substr(0, 2000);
+  EXPECT_NE(dump.find("\"Chapter7\": 2"), std::string::npos);
+}
+
+// Rating 3 then 5 stores the rating and opens the store page, which a headless run notes
+// instead of opening.
+TEST(GameRunTest, AFiveStarRatingInAHeadlessRunNotesTheStoreLink) {
+  engine::testing::ScopedTempDir dir;
+  const std::string dump = RunReplayForDump(dir, R"({"prefs": {"int": {"CurrentLevel": 5}}, "start": {"level": "Normal/Level 5"},
+    "steps": [{"wait": 0.6}, {"click": "Canvas/GameUI/SkipButton"}, {"wait": 1.0},
+              {"click": "Canvas/RatePanel/Card/Stars/Star 3"}, {"wait": 0.4},
+              {"click": "Canvas/RatePanel/Card/Stars/Star 5"}, {"wait": 0.4},
+              {"click": "Canvas/RatePanel/Card/OK"}, {"wait": 0.4}]})");
+  EXPECT_NE(dump.find("\"Rate\": 5"), std::string::npos);
+  EXPECT_NE(dump.find("\"openedLinks\": [\n    \"https://"), std::string::npos) << dump.substr(dump.find("openedLinks"), 200);
+}
+
 }  // namespace

@@ -24,9 +24,12 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/content_dir.h"
 #include "engine/render/camera.h"
+#include "game/mechanisms/tnt.h"
 #include "game/media/camera_shake.h"
 #include "game/media/effect_controller.h"
-#include "game/mechanisms/tnt.h"
+#include "game/replay/session.h"
+#include "game/round/game_controller.h"
+#include "game/shop/coin_controller.h"
 
 namespace {
 
@@ -130,6 +133,31 @@ void BM_BusyEffects(benchmark::State& state) {
   state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_BusyEffects)->Unit(benchmark::kMicrosecond);
+
+// Fifteen coins flying from the win screen to the coin counter in the shipped main scene: the
+// coins are reused and the path rewritten, so a frame of the flight allocates nothing.
+void BM_CoinFlight(benchmark::State& state) {
+  game::Session session;
+  session.RunFrames(2);
+  session.StartLevel("Normal/Level 1");
+  session.RunSeconds(1);
+  game::CoinController* coins = game::CoinController::Instance;
+  coins->ActiveEffect(game::CoinController::kMaxFlyingCoins);  // a first launch sets the tweens' pool up
+  session.RunSeconds(2);
+  long allocations = 0, frames = 0;
+  const int before = game::GameController::Instance->totalCoin;
+  for (auto _ : state) {
+    coins->ActiveEffect(game::CoinController::kMaxFlyingCoins);
+    for (int frame = 0; frame < 120; ++frame) {
+      allocations += bench::AllocationsOf([&session] { session.RunFrames(1); });
+      ++frames;
+    }
+  }
+  state.counters["allocs_per_frame"] = frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+  state.counters["coins_landed"] =
+      benchmark::Counter(static_cast<double>(game::GameController::Instance->totalCoin - before), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_CoinFlight)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

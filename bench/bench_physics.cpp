@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/geometry/polygon_geometry.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/polygon_collider2d.h"
-#include "engine/geometry/polygon_geometry.h"
 #include "engine/physics/rigidbody2d.h"
 
 namespace {

@@ -19,13 +19,14 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <cmath>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bench/allocation_counter.h"
+#include "bench/offscreen_device.h"
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
@@ -38,8 +39,8 @@
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/replay/session.h"
 
@@ -111,12 +112,8 @@ void AddTexts() {
 }
 
 void BM_RenderBusyFrame(benchmark::State& state) {
-  std::string error;
-  auto device = SdlRenderDevice::Offscreen(1080, 1920, error);
-  if (!device) {
-    state.SkipWithError(("no software renderer: " + error).c_str());
-    return;
-  }
+  auto device = bench::OffscreenDeviceOrSkip(state, 1080, 1920);
+  if (!device) return;
   {
     World world;
     world.AddSystem<RenderSystem>(world, *device, PARABOLA_DEFAULT_CONTENT_DIR);
@@ -364,12 +361,8 @@ void BM_LevelFrameHeadless(benchmark::State& state) {
 BENCHMARK(BM_LevelFrameHeadless)->Unit(benchmark::kMicrosecond);
 
 void BM_LevelFrameSoftware(benchmark::State& state) {
-  std::string error;
-  auto device = SdlRenderDevice::Offscreen(540, 960, error);
-  if (!device) {
-    state.SkipWithError(("no software renderer: " + error).c_str());
-    return;
-  }
+  auto device = bench::OffscreenDeviceOrSkip(state, 540, 960);
+  if (!device) return;
   LevelFrame(state, *device, true);
 }
 BENCHMARK(BM_LevelFrameSoftware)->Unit(benchmark::kMillisecond);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/allocation_counter.h"
+#include "bench/offscreen_device.h"
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/null_audio_backend.h"
@@ -42,12 +43,8 @@ game::LiquidManager* FindLiquid(GameObject& object) {
 void BM_WaterLevelFrame(benchmark::State& state) {
   const bool withPass = state.range(0) != 0;
   SDL_Init(0);
-  std::string error;
-  auto device = SdlRenderDevice::Offscreen(1080, 1920, error);
-  if (!device) {
-    state.SkipWithError(("no software renderer: " + error).c_str());
-    return;
-  }
+  auto device = bench::OffscreenDeviceOrSkip(state, 1080, 1920);
+  if (!device) return;
   {
     World world;
     world.AddSystem<EventSystem>(world);

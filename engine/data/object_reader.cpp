@@ -6,15 +6,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/physics_layers.h"
 #include "engine/core/world.h"
+#include "engine/data/content_blueprints.h"
 #include "engine/data/content_document.h"
 #include "engine/data/content_files.h"
 #include "engine/data/document_cache.h"
 #include "engine/data/json_field_reader.h"
 #include "engine/data/load_report.h"
-#include "engine/data/content_blueprints.h"
 #include "engine/data/reference_scope.h"
-#include "engine/core/physics_layers.h"
 
 namespace engine {
 namespace {

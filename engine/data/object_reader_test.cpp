@@ -4,6 +4,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include "engine/core/physics_layers.h"
 #include "engine/core/world.h"
 #include "engine/data/content_document.h"
 #include "engine/data/content_files.h"
@@ -12,7 +13,6 @@
 #include "engine/data/resources.h"
 #include "engine/data/test_components.h"
 #include "engine/data/test_fixture.h"
-#include "engine/core/physics_layers.h"
 
 namespace engine {
 namespace {

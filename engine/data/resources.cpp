@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/data/content_blueprints.h"
 #include "engine/data/content_files.h"
 #include "engine/data/document_cache.h"
 #include "engine/data/load_report.h"
-#include "engine/data/content_blueprints.h"
 #include "engine/data/template_cache.h"
 
 namespace engine {

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/data/test_components.h"
 #include "engine/data/test_fixture.h"

@@ -118,7 +118,17 @@ void SceneLoader::UnloadCurrentScene() {
   // Handles, because a dying object's OnDestroy may destroy another root first.
   std::vector<Ref<GameObject>> old(world_.roots().begin(), world_.roots().end());
   for (const Ref<GameObject>& root : old)
-    if (root) world_.DestroyImmediate(root.get());
+    if (root && !IsKept(root.get())) world_.DestroyImmediate(root.get());
+}
+
+void SceneLoader::KeepAcrossLoads(GameObject* root) {
+  if (root && !IsKept(root)) kept_.emplace_back(root);
+}
+
+bool SceneLoader::IsKept(const GameObject* root) const {
+  for (const Ref<GameObject>& kept : kept_)
+    if (kept.get() == root) return true;
+  return false;
 }
 
 }  // namespace engine

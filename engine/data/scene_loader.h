@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
 #include "engine/core/world_system.h"
 #include "engine/data/async_operation.h"
 
@@ -33,6 +36,9 @@ class SceneLoader final : public WorldSystem {
   bool readsInBackground() const { return readsInBackground_; }
   void SetReadsInBackground(bool background) { readsInBackground_ = background; }
 
+  // Keeps `root` (a scene root) and everything under it when later scenes replace this one.
+  void KeepAcrossLoads(GameObject* root);
+
   const std::string& activeSceneName() const { return activeName_; }
   int activeSceneBuildIndex() const { return activeIndex_; }
 
@@ -41,7 +47,10 @@ class SceneLoader final : public WorldSystem {
   void Activate(Load& load);
   void UnloadCurrentScene();
 
+  bool IsKept(const GameObject* root) const;
+
   World& world_;
+  std::vector<Ref<GameObject>> kept_;
   std::deque<std::unique_ptr<Load>> loads_;
   std::string activeName_;
   int activeIndex_ = -1;

@@ -1,6 +1,8 @@
 #include "engine/data/scene_manager.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/data/content_files.h"
 #include "engine/data/load_report.h"
@@ -74,6 +76,12 @@ std::shared_ptr<AsyncOperation> SceneManager::StartByIndex(int buildIndex, bool 
     return nullptr;
   }
   return loader->Start(name, buildIndex, ResourceFile("scenes", name), background && loader->readsInBackground());
+}
+
+void SceneManager::DontDestroyOnLoad(GameObject* target) {
+  SceneLoader* loader = LoaderOfCurrentWorld();
+  if (!target || !loader) return;
+  loader->KeepAcrossLoads(target->transform()->root()->gameObject());
 }
 
 void SceneManager::SetReadsInBackground(bool background) {

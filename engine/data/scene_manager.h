@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class GameObject;
 class SceneLoader;
 
 class SceneManager {
@@ -29,6 +30,10 @@ class SceneManager {
   // Whether the current world's asynchronous loads read on a worker (the default) or at once, so
   // a replay activates every scene on the same frame however fast the machine reads.
   static void SetReadsInBackground(bool background);
+
+  // The root object `target` belongs to, with everything under it, outlives the current scene
+  // and every later one in this world.
+  static void DontDestroyOnLoad(GameObject* target);
 
   static int sceneCountInBuildSettings();
   // The scene loaded last ("" and -1 before the first load).

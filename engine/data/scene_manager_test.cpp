@@ -5,7 +5,6 @@
 #include <chrono>
 #include <thread>
 
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/data/resources.h"
 #include "engine/data/test_components.h"
@@ -59,6 +58,22 @@ TEST_F(SceneManagerTest, ASceneReplacesTheOldOneAtTheStartOfTheNextFrame) {
   EXPECT_EQ(RootNames(), std::vector<std::string>{"GameLoader"});
   EXPECT_EQ(SceneManager::activeSceneName(), "Loading");
   EXPECT_EQ(SceneManager::sceneCountInBuildSettings(), 3);
+}
+
+TEST_F(SceneManagerTest, AnObjectKeptAcrossLoadsSurvivesEveryLaterSceneWithItsHierarchy) {
+  Ref<GameObject> kept = GameObject::Create("Kept");
+  Ref<GameObject> child = GameObject::Create("Child", kept->transform());
+  Ref<GameObject> dropped = GameObject::Create("Dropped");
+  SceneManager::DontDestroyOnLoad(child);  // asked of a child: its root is what stays
+  ASSERT_TRUE(SceneManager::LoadScene("Main"));
+  world.Frame(0.02f);
+  EXPECT_TRUE(kept);
+  EXPECT_TRUE(child);
+  EXPECT_FALSE(dropped);
+  ASSERT_TRUE(SceneManager::LoadScene(0));
+  world.Frame(0.02f);
+  EXPECT_TRUE(kept) << "kept through the second load too";
+  EXPECT_EQ(RootNames(), (std::vector<std::string>{"Kept", "GameLoader"}));
 }
 
 TEST_F(SceneManagerTest, AHeldBackLoadWaitsAtNinetyPercentUntilAllowed) {

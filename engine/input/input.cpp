@@ -135,6 +135,9 @@ void Apply(const InputEvent& e) {
       s.focused = true;
       NotifyFocus(true);
       return;
+    case InputEventType::Scroll:
+      // Only the UI takes the wheel (EventSystem); it changes no pointer or key.
+      return;
   }
 }
 

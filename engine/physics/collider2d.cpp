@@ -4,9 +4,9 @@
 
 #include "engine/core/field_visitor.h"
 #include "engine/core/game_object.h"
+#include "engine/core/physics_layers.h"
 #include "engine/core/world.h"
 #include "engine/physics/contact_tracker.h"
-#include "engine/core/physics_layers.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/rigidbody2d.h"
 

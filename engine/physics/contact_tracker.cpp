@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/physics_layers.h"
 #include "engine/physics/box2d_convert.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/collision2d.h"
-#include "engine/core/physics_layers.h"
 #include "engine/physics/surface_effector2d.h"
 
 namespace engine {

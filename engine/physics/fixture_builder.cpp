@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/geometry/polygon_geometry.h"
 #include "engine/physics/box2d_convert.h"
 #include "engine/physics/collider2d.h"
-#include "engine/geometry/polygon_geometry.h"
 #include "engine/physics/rigidbody2d.h"
 
 namespace engine::box2d {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/core/physics_layers.h"
 #include "engine/physics/box2d_convert.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/contact_tracker.h"
 #include "engine/physics/fixture_collector.h"
-#include "engine/core/physics_layers.h"
 #include "engine/physics/physics_scene.h"
 #include "engine/physics/rigidbody2d.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // Any simple outline (either winding, concave allowed), shifted by `offset`. Concave outlines
 // are split into convex pieces of at most 8 points by the geometry module.
-#include "engine/physics/collider2d.h"
 #include "engine/geometry/polygon_geometry.h"
+#include "engine/physics/collider2d.h"
 
 namespace engine {
 

@@ -14,8 +14,8 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_target_pool.h"
-#include "engine/render/screen_overlay.h"
 #include "engine/render/screen.h"
+#include "engine/render/screen_overlay.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace engine {

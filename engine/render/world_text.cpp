@@ -5,8 +5,8 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/field_visitor.h"
 #include "engine/core/transform.h"
-#include "engine/render/glyph_quads.h"
 #include "engine/render/font_library.h"
+#include "engine/render/glyph_quads.h"
 #include "engine/render/render_context.h"
 
 namespace engine {

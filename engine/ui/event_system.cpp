@@ -106,6 +106,10 @@ EventSystem::PointerState* EventSystem::StateFor(int pointerId) {
 }
 
 void EventSystem::Process(const InputEvent& event) {
+  if (event.type == InputEventType::Scroll) {
+    Scroll(event.position, event.scroll);
+    return;
+  }
   if (!event.isPointer()) return;
   PointerState* p = StateFor(event.pointerId);
   if (!p) return;
@@ -115,6 +119,14 @@ void EventSystem::Process(const InputEvent& event) {
     case InputEventType::PointerUp: Release(*p, event.position); break;
     default: break;
   }
+}
+
+void EventSystem::Scroll(glm::vec2 at, glm::vec2 notches) {
+  PointerEventData data;
+  data.position = data.pressPosition = at;
+  data.scrollDelta = notches;
+  data.pointerEnter = Raycast(at);
+  Send(HandlerObject(data.pointerEnter.get(), PointerHandler::Scroll), PointerHandler::Scroll, &PointerHandler::OnScroll, data);
 }
 
 void EventSystem::Press(PointerState& p, glm::vec2 at) {

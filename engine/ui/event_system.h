@@ -49,6 +49,8 @@ class EventSystem final : public WorldSystem {
 
   PointerState* StateFor(int pointerId);
   void Press(PointerState& p, glm::vec2 at);
+  // A turn of the mouse wheel over `at`, to the topmost element that scrolls.
+  void Scroll(glm::vec2 at, glm::vec2 notches);
   void Move(PointerState& p, glm::vec2 at);
   void Release(PointerState& p, glm::vec2 at);
   void BeginDragging(PointerState& p);

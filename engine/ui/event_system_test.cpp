@@ -213,6 +213,16 @@ TEST_F(ScrollView, DraggingFromAButtonScrollsAndDoesNotClick) {
   EXPECT_FLOAT_EQ(content->anchoredPosition.y, 100);
 }
 
+TEST_F(ScrollView, TheMouseWheelOverTheViewMovesTheContentWithinItsEnds) {
+  events->Process(InputEvent::Scroll({540, 860}, {0, -2}));  // two notches towards the user
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 2 * scroll->scrollSensitivity);
+  events->Process(InputEvent::Scroll({540, 860}, {0, 10}));
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0) << "stops at the top";
+  events->Process(InputEvent::Scroll({100, 100}, {0, -2}));  // outside the view
+  EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0);
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(ScrollView, ScrollingStopsAtTheEndsOfTheContent) {
   Press({540, 860});
   MoveTo({540, 700});  // pulling down at the top: nothing above to show

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/graphic.h"
 #include "engine/render/render_types.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image_fill.h"
 
 namespace engine {

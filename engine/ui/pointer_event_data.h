@@ -14,6 +14,7 @@ struct PointerEventData {
   glm::vec2 position{0, 0};
   glm::vec2 pressPosition{0, 0};
   glm::vec2 delta{0, 0};  // since the last event of this pointer
+  glm::vec2 scrollDelta{0, 0};  // mouse-wheel notches of a scroll event (x right, y away)
   Ref<GameObject> pointerEnter;  // the topmost raycast target under the pointer
   Ref<GameObject> pointerPress;  // the object that took the press
   Ref<GameObject> pointerDrag;   // the object being dragged

@@ -8,7 +8,7 @@ namespace engine {
 
 class PointerHandler {
  public:
-  enum Event : unsigned { Down = 1, Up = 2, Click = 4, BeginDrag = 8, Drag = 16, EndDrag = 32 };
+  enum Event : unsigned { Down = 1, Up = 2, Click = 4, BeginDrag = 8, Drag = 16, EndDrag = 32, Scroll = 64 };
 
   virtual ~PointerHandler() = default;
   // The events this handler takes, as a set of Event bits.
@@ -20,6 +20,7 @@ class PointerHandler {
   virtual void OnBeginDrag(PointerEventData&) {}
   virtual void OnDrag(PointerEventData&) {}
   virtual void OnEndDrag(PointerEventData&) {}
+  virtual void OnScroll(PointerEventData&) {}
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@ void ScrollRect::Visit(FieldVisitor& v) {
   v.Field("vertical", vertical);
   v.Field("inertia", inertia);
   v.Field("decelerationRate", decelerationRate);
+  v.Field("scrollSensitivity", scrollSensitivity);
 }
 
 RectTransform* ScrollRect::View() const { return viewport ? viewport.get() : GetComponent<RectTransform>(); }
@@ -84,6 +85,13 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+
+void ScrollRect::OnScroll(PointerEventData& data) {
+  if (!content) return;
+  // Turning the wheel away from the user shows what lies above: the content moves down.
+  velocity_ = {0, 0};
+  MoveContent(-data.scrollDelta * scrollSensitivity);
+}
 
 void ScrollRect::LateUpdate() {
   if (dragging_ || !content) return;

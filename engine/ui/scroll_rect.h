@@ -1,7 +1,8 @@
 #pragma once
 // A scroll view: dragging moves the content inside the viewport (the element itself when no
 // viewport is set) along the enabled axes, clamped so the content never leaves a gap; let go,
-// it glides on and slows down (inertia) in real time, so a paused game still scrolls.
+// it glides on and slows down (inertia) in real time, so a paused game still scrolls. The mouse
+// wheel over it moves the content too, a fixed step per notch.
 #include "engine/core/behaviour.h"
 #include "engine/ui/pointer_handler.h"
 #include "engine/ui/rect_transform.h"
@@ -18,14 +19,17 @@ class ScrollRect final : public Behaviour, public PointerHandler {
   bool inertia = true;
   // Share of the speed kept after one second of gliding.
   float decelerationRate = 0.135f;
+  // Canvas units the content moves per notch of the mouse wheel.
+  float scrollSensitivity = 120;
 
   void Visit(FieldVisitor& v) override;
   void LateUpdate() override;
 
-  unsigned handledPointerEvents() const override { return BeginDrag | Drag | EndDrag; }
+  unsigned handledPointerEvents() const override { return BeginDrag | Drag | EndDrag | Scroll; }
   void OnBeginDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
   void OnEndDrag(PointerEventData& data) override;
+  void OnScroll(PointerEventData& data) override;
 
   glm::vec2 velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {0, 0}; }

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/core/component_registry.h"
-#include "engine/render/glyph_quads.h"
 #include "engine/render/font_library.h"
+#include "engine/render/glyph_quads.h"
 #include "engine/render/render_context.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_element.h"

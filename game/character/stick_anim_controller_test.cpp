@@ -11,7 +11,6 @@
 #include "engine/data/resources.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "game/character/stick_anim_controller2.h"
 #include "game/character/stick_controller.h"
 #include "game/targets/testing/cup_fixture.h"
 

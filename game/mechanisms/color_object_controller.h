@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/core/behaviour.h"
-#include "engine/core/field_visitor.h"
 #include "engine/core/color.h"
+#include "engine/core/field_visitor.h"
 #include "engine/core/ref.h"
 #include "engine/render/sprite_renderer.h"
 

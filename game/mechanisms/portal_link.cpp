@@ -1,6 +1,7 @@
 #include "game/mechanisms/portal_link.h"
 
 #include "engine/core/component_registry.h"
+#include "engine/render/line_renderer.h"
 
 namespace game {
 

@@ -3,7 +3,6 @@
 // the same object, from one portal's mouth to the other's, wherever the two have been placed.
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
-#include "engine/render/line_renderer.h"
 #include "game/mechanisms/teleport_portal.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/particle_system.h"
-#include "game/media/effect_controller.h"
 #include "game/mechanisms/testing/prop_scene.h"
+#include "game/media/effect_controller.h"
 
 namespace game {
 namespace {

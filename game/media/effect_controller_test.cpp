@@ -48,12 +48,24 @@ TEST_F(EffectControllerTest, FireworksStartWithTheirSoundAndHidingThemLeavesNoPa
   EXPECT_LE(Particles(effects->fireWorks), 40) << "only the first firework's burst at time 0";
 }
 
-TEST_F(EffectControllerTest, ChapterFireworksAreShownAndClearedTogether) {
+// The three rockets rise together, burst at the top with one piece's sounds and cheer, and hide
+// themselves; clearing them hides them at once.
+TEST_F(EffectControllerTest, ChapterFireworksRiseBurstCheerAndHide) {
   ASSERT_EQ(effects->listFireWorkEndGame.size(), 3u);
+  auto count = [&](const char* sound) { return std::count(sounds->operations().begin(), sounds->operations().end(), sound); };
   effects->FireWorkEndGame();
   Run(0.5f);
   for (engine::GameObject* firework : effects->listFireWorkEndGame) EXPECT_TRUE(firework->activeInHierarchy());
-  EXPECT_GT(Particles(effects->listFireWorkEndGame), 0) << "they loop on their own once shown";
+  EXPECT_EQ(Particles(effects->listFireWorkEndGame), 0) << "still rising";
+  EXPECT_EQ(count("FireWorkFly"), 3) << "every rocket whistles as it rises";
+  Run(0.5f);
+  EXPECT_GT(Particles(effects->listFireWorkEndGame), 0);
+  EXPECT_EQ(count("FireWorkActive"), 1);
+  EXPECT_EQ(count("EndChapter"), 1);
+  Run(1.5f);
+  for (engine::GameObject* firework : effects->listFireWorkEndGame) EXPECT_FALSE(firework->activeSelf());
+  effects->FireWorkEndGame();
+  Run(0.2f);
   effects->ClearFireWorkEndChapter();
   for (engine::GameObject* firework : effects->listFireWorkEndGame) EXPECT_FALSE(firework->activeSelf());
 }

@@ -25,6 +25,7 @@ void PrefInfo::SetTotalUnlockedLevel(int total, GameMode mode) {
 void PrefInfo::SetSelectedLevel(int level, GameMode mode) { PlayerPrefs::SetInt(PrefKeys::SelectedLevel(mode), level); }
 
 void PrefInfo::SetChallengeLevel(ChallengeMode mode, int level) { PlayerPrefs::SetInt(PrefKeys::ChallengeLevel(mode), level); }
+int PrefInfo::GetChallengeLevel(ChallengeMode mode) { return PlayerPrefs::GetInt(PrefKeys::ChallengeLevel(mode), 1); }
 
 int PrefInfo::GetChapterPremiumStart() {
   return PlayerPrefs::GetInt(PrefKeys::kChapterPremiumStart, PrefKeys::kDefaultChapterPremiumStart);

@@ -24,6 +24,8 @@ class PrefInfo {
 
   // Where a challenge goes on: its next level, stored when one of its rounds is won.
   static void SetChallengeLevel(ChallengeMode mode, int level);
+  // The next level of a challenge; 1 before its first win.
+  static int GetChallengeLevel(ChallengeMode mode);
 
   // The first premium chapter, as tuned remotely (6 when nothing is stored).
   static int GetChapterPremiumStart();

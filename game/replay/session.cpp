@@ -72,7 +72,9 @@ void Session::Begin(const Options& options) {
   if (!world_->GetSystem<engine::EventSystem>()) world_->AddSystem<engine::EventSystem>(*world_);
   if (!world_->GetSystem<engine::AnimationSystem>()) world_->AddSystem<engine::AnimationSystem>(engine::ContentDir());
   if (!world_->GetSystem<engine::AudioSystem>()) world_->AddSystem<engine::AudioSystem>();
-  engine::Input::Reset();
+  // A world of our own starts with fresh input; a borrowed one keeps the focus forwarding its
+  // owner set up (the desktop app's), or the game would never hear of focus changes.
+  if (ownWorld_) engine::Input::Reset();
   engine::Screen::SetSize(kHeadlessScreen);
   engine::Random::InitState(options.seed);
   if (!options.realTime) {
@@ -126,8 +128,11 @@ void Session::StorePrefs(const ReplayPrefs& prefs) {
 }
 
 void Session::StartServices(bool analyticsToFile) {
-  DesktopAdsService::Options options;
-  if (!analyticsToFile) options.analyticsFile.clear();
+  // Named only when it is used: finding the user's data folder creates it, and a headless run
+  // leaves the player's folder alone.
+  DesktopAdsService::Options options{.analyticsFile = analyticsToFile ? AnalyticsLog::DefaultPath() : std::filesystem::path(),
+                                     .analyticsMaxBytes = AnalyticsLog::kDefaultMaxFileBytes,
+                                     .remoteConfigFile = {}};
   auto service = std::make_unique<DesktopAdsService>(options);
   service->SetPresenter(std::make_unique<HeadlessAdvertPresenter>());
   ads_ = service.get();
@@ -152,6 +157,17 @@ std::optional<std::pair<GameModeNew, int>> Session::ParseLevelName(const std::st
   return std::nullopt;
 }
 
+namespace {
+// The challenge a level list is played in; the normal list keeps the round's default.
+ChallengeMode ChallengeOf(GameModeNew list) {
+  switch (list) {
+    case GameModeNew::BottleGlass: return ChallengeMode::ShotTheBottle;
+    case GameModeNew::Endless: return ChallengeMode::HardestPuzzle;
+    default: return ChallengeMode::TimeLimit;
+  }
+}
+}  // namespace
+
 bool Session::StartLevel(const std::string& name) {
   world_->MakeCurrent();
   const auto parsed = ParseLevelName(name);
@@ -169,6 +185,7 @@ bool Session::StartLevel(const std::string& name) {
   const auto [list, number] = *parsed;
   round->currentLevel = number;
   round->gameMode = list == GameModeNew::Normal ? GameMode::Normal : GameMode::Challenge;
+  round->challengeMode = ChallengeOf(list);
   app->mode = round->gameMode;
   if (HomeController* home = HomeController::Instance) {
     home->HideTop();

@@ -6,6 +6,8 @@
 
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/platform/testing/scoped_temp_dir.h"
+#include "engine/platform/user_data_dir.h"
 #include "game/round/game_controller.h"
 #include "game/round/level_map.h"
 #include "game/round/testing/template_content.h"
@@ -20,6 +22,22 @@ TEST(SessionTest, LevelNamesAreReadStrictly) {
   EXPECT_EQ(Session::ParseLevelName("TimeLimit/Level 27"), std::make_pair(GameModeNew::TimeLimit, 27));
   for (const char* bad : {"Normal/Level", "Normal/Level 0", "Normal/Level 3x", "Hard/Level 1", "Level 3", "Normal/level 3"})
     EXPECT_FALSE(Session::ParseLevelName(bad)) << bad;
+}
+
+// Headless runs keep their prefs and analytics in memory: the player's data folder is not even
+// created.
+TEST(SessionTest, AHeadlessSessionLeavesThePlayersDataFolderAlone) {
+  engine::testing::ScopedTempDir dir;
+  const std::filesystem::path folder = dir.path() / "player";
+  engine::SetUserDataDir(folder);
+  {
+    Session session;
+    ASSERT_TRUE(session.ready());
+    ASSERT_TRUE(session.StartLevel("Normal/Level 1"));
+    session.RunSeconds(0.5f);
+  }
+  engine::SetUserDataDir({});
+  EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 TEST_F(TemplateLevelContent, ALevelStartsPlayingWithItsFirstBallOut) {

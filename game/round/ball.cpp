@@ -10,6 +10,7 @@
 #include "engine/physics/collision2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/shop/sprite_manager.h"
 #include "engine/tween/tween.h"
 #include "game/media/sound_manager.h"
 #include "game/round/camera_follow.h"
@@ -85,6 +86,7 @@ void Ball::OnEnable() {
 }
 
 engine::Routine Ball::Appear() {
+  WearSelectedSkin();
   _transform->SetLocalScale(glm::vec3(0));
   if (TavBallController* input = TavBallController::Instance) {
     input->canShoot = false;
@@ -94,6 +96,15 @@ engine::Routine Ball::Appear() {
   engine::Tween::Scale(_transform, currentScale * one, 0.2f);
   co_await engine::Wait(0.2);
   isReady = true;
+}
+
+void Ball::WearSelectedSkin() {
+  const SpriteManager* skins = SpriteManager::Instance;
+  const GameController* round = GameController::Instance;
+  engine::SpriteRenderer* sprite = Sprite();
+  if (!skins || !round || !sprite) return;
+  // A skin the list does not have (warned about) leaves the ball its authored look.
+  if (const std::string skin = skins->BallSprite(round->currentSkin); !skin.empty()) sprite->sprite = skin;
 }
 
 void Ball::Start() {

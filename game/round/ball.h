@@ -68,6 +68,8 @@ class Ball : public engine::Behaviour {
   engine::Routine Appear();
   engine::Routine AutoDisable();
   engine::SpriteRenderer* Sprite() const;
+  // The equipped ball skin, from the sprite table.
+  void WearSelectedSkin();
 };
 
 }  // namespace game

@@ -3,18 +3,25 @@
 #include <array>
 
 #include "engine/core/component_registry.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
-#include "game/round/camera_follow.h"
-#include "game/round/level_generator.h"
-#include "game/round/level_map.h"
+#include "engine/core/world.h"
+#include "engine/platform/random.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/media/sound_manager.h"
 #include "game/progress/pref_info.h"
 #include "game/progress/pref_info1.h"
 #include "game/progress/pref_keys.h"
+#include "game/round/camera_follow.h"
+#include "game/round/level_generator.h"
+#include "game/round/level_map.h"
+#include "game/round/mix_array.h"
+#include "game/round/pools_manager.h"
 #include "game/round/round_host.h"
 #include "game/round/tav_ball_controller.h"
 #include "game/services/ads_service.h"
+#include "game/targets/cup_trigger.h"
+#include "game/targets/glass_controller.h"
 
 namespace game {
 
@@ -117,12 +124,31 @@ void GameController::Visit(engine::FieldVisitor& v) {
   v.Field("wingameChallenge", wingameChallenge);
   v.Field("remainBall", remainBall);
   v.Field("tutController", tutController);
+  v.Field("fillTime", fillTime);
+  v.Field("color1", color1);
+  v.Field("color2", color2);
+  v.Field("color3", color3);
+  v.Field("color4", color4);
+  v.Field("ballPosition", ballPosition);
+  v.Field("bottleGlassPrefab", bottleGlassPrefab);
+  v.Field("glassPrefab", glassPrefab);
+  v.Field("checkPoint", checkPoint);
+  v.Field("spawnPositions", spawnPositions);
+  v.Field("mixIndex", mixIndex);
+  v.Field("totalTime", totalTime);
+}
+
+engine::Routine GameController::MakeRoutine(std::string_view name) {
+  if (name == "StartTimer") return StartTimer();
+  if (name == "SpawnObject") return SpawnObject();
+  return Base::MakeRoutine(name);
 }
 
 bool GameController::CallMethod(std::string_view method) {
   if (method == "Retry") Retry();
   else if (method == "OnBack") OnBack();
   else if (method == "DisplayWinGame") DisplayWinGame();
+  else if (method == "ToLevelMenu") ToLevelMenu();
   else return Base::CallMethod(method);
   return true;
 }
@@ -176,7 +202,10 @@ void GameController::SetUp(const LevelData& levelData) {
   isInGame = true;
   if (TavBallController* input = TavBallController::Instance) input->isDrag = false;
   ShowTutorial();
-  if (!IsTimedMap()) SetActiveIfPresent(timeBar, false);
+  if (IsTimedMap())
+    TimedSetUp();
+  else
+    SetActiveIfPresent(timeBar, false);
   if (SoundManager* sounds = SoundManager::Instance) SoundManager::SetLevelUnlessMuted(sounds->sound, 0.5f);
 }
 
@@ -230,6 +259,122 @@ void GameController::ResetCamera() {
   if (CameraFollow* camera = CameraFollow::Instance) camera->ResetCamera();
 }
 
+// ---- timed maps ----
+
+void GameController::TimedSetUp() {
+  LevelMap* map = levelMap;
+  const bool cups = map->gamemode == MODE::MODE4;
+  if (AdsService* ads = AdsService::Instance()) {
+    ads->LogScreen(cups ? "TimeLimit_Mode" : "ShotGlass_Mode");
+    ads->LogChallengeLevel(map->gamemode, currentLevel);
+  }
+  CleanPool();
+  // Targets of an earlier attempt at this level would otherwise stand on the points again.
+  if (engine::GameObject* holder = SpawnedTargetHolder())
+    for (engine::Transform* target : holder->transform()->children()) engine::Destroy(target->gameObject());
+  checkPoint = map->checkPoint;
+  spawnPositions.clear();
+  if (engine::GameObject* points = checkPoint)
+    for (engine::Transform* point : points->transform()->children())
+      spawnPositions.emplace_back(point->gameObject()->GetComponent<SpawnPosition>());
+  SetActiveIfPresent(timeBar, true);
+  totalTime = map->Challenge_totalTime;
+  if (engine::GameObject* start = map->ballPosition) ballPosition = glm::vec2(start->transform()->position());
+  TakeBallFromPool();
+  GameState = GAMESTATE::Playing;
+  StartCoroutine("StartTimer");
+  StartCoroutine("SpawnObject");
+}
+
+void GameController::TakeBallFromPool() {
+  PoolsManager* pools = PoolsManager::Instance;
+  engine::GameObject* ball = pools ? pools->RetrieveBallFromPool(ballPosition.x, ballPosition.y) : nullptr;
+  if (!ball) return;
+  currentBallObj = ball;
+  SaveTransformCurrentBall(ballPosition.x, ballPosition.y, 0);
+}
+
+engine::Color GameController::TimeBarColor(float fill, const engine::Color& current) const {
+  if (fill < 0.25f) return color4;
+  if (fill < 0.5f) return color3;
+  if (fill < 0.75f) return color2;
+  return current;
+}
+
+engine::Routine GameController::StartTimer() {
+  if (engine::Image* fill = fillTime) fill->SetColor(color1);
+  const float limit = levelMap ? levelMap->Challenge_totalTime : 0;
+  float left = limit;
+  while (left > 0) {
+    left -= engine::Time::deltaTime();
+    if (engine::Image* fill = fillTime) fill->fillAmount = glm::mix(fill->fillAmount, left / limit, 0.5f);
+    co_await engine::EndOfFrame();
+    if (engine::Image* fill = fillTime) fill->SetColor(TimeBarColor(fill->fillAmount, fill->color()));
+  }
+  GameOver();
+}
+
+engine::Routine GameController::SpawnObject() {
+  mixIndex.resize(spawnPositions.size());
+  for (size_t i = 0; i < mixIndex.size(); ++i) mixIndex[i] = static_cast<int>(i);
+  for (bool first = true;; first = false) {
+    if (!first) {
+      if (GameState != GAMESTATE::Playing) co_return;
+      co_await engine::Wait(engine::Random::Range(1.0f, 3.0f));
+    }
+    SpawnAtFreePoint();
+  }
+}
+
+void GameController::SpawnAtFreePoint() {
+  MixArray::Shuffle(std::span<int>(mixIndex));
+  for (const int index : mixIndex) {
+    SpawnPosition* point = spawnPositions[static_cast<size_t>(index)];
+    if (!point) {
+      engine::LogError("spawn point " + std::to_string(index) + " is Destroyed");
+      continue;
+    }
+    if (point->isCanSpawn) continue;
+    point->isCanSpawn = true;
+    PlaceTarget(*point, index);
+    return;
+  }
+}
+
+void GameController::PlaceTarget(const SpawnPosition& point, int spawnIndex) {
+  const engine::GameObject* points = checkPoint;
+  if (!points || point.Index >= points->transform()->childCount()) return;
+  const glm::vec3 at = points->transform()->GetChild(point.Index)->position();
+  if (levelMap->gamemode == MODE::MODE4) {
+    PoolsManager* pools = PoolsManager::Instance;
+    engine::GameObject* cup = pools ? pools->RetrieveBeerCupFromPool(at.x, at.y) : nullptr;
+    if (CupTrigger* trigger = cup ? cup->GetComponentInChildren<CupTrigger>() : nullptr)
+      trigger->currentSpawnIndex = spawnIndex;
+    return;
+  }
+  engine::GameObject* original = levelMap->useBottle ? bottleGlassPrefab.get() : glassPrefab.get();
+  engine::GameObject* holder = SpawnedTargetHolder();
+  if (!original || !holder) return;
+  engine::GameObject* target = gameObject()->world()->Instantiate(original, holder->transform());
+  target->SetActive(true);
+  target->transform()->SetPosition({at.x, at.y, 0});
+  target->transform()->SetRotation(glm::quat(1, 0, 0, 0));
+  if (GlassController* glass = target->GetComponent<GlassController>()) glass->currentSpawnIndex = spawnIndex;
+}
+
+engine::GameObject* GameController::SpawnedTargetHolder() const {
+  const LevelMap* map = levelMap;
+  const engine::Transform* root = map ? map->transform() : nullptr;
+  if (!root || root->childCount() <= 2) return nullptr;
+  const engine::Transform* holders = root->GetChild(2);
+  return holders->childCount() > 0 ? holders->GetChild(0)->gameObject() : nullptr;
+}
+
+void GameController::FreeSpawnPoint(int spawnIndex) {
+  if (spawnIndex < 0 || static_cast<size_t>(spawnIndex) >= spawnPositions.size()) return;
+  if (SpawnPosition* point = spawnPositions[static_cast<size_t>(spawnIndex)]) point->isCanSpawn = false;
+}
+
 // ---- ball supply ----
 
 void GameController::ActiveNextBall() {
@@ -239,7 +384,11 @@ void GameController::ActiveNextBall() {
 
 engine::Routine GameController::NextBallRoutine() {
   co_await engine::Wait(0.25);
-  if (IsTimedMap()) co_return;  // timed maps take their balls from the pool
+  if (IsTimedMap()) {
+    // Timed maps take a fresh ball from the pool for as long as the clock runs.
+    if (GameState == GAMESTATE::Playing) TakeBallFromPool();
+    co_return;
+  }
   const int used = currentBall;
   UpdateBallUI();
   currentBall = used + 1;
@@ -519,6 +668,10 @@ engine::Routine GameController::RetryRoutine() {
 
 void GameController::PrepareGame(const LevelData& levelData) {
   if (RoundHost* app = RoundHost::Instance) app->PrepareGame(levelData);
+}
+
+void GameController::ToLevelMenu() {
+  if (RoundHost* app = RoundHost::Instance) app->PrepareMenu(true);
 }
 
 void GameController::OnBack() {

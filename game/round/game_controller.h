@@ -2,17 +2,21 @@
 // Runs one round: the supply of balls, the counters that targets report into, the win and
 // loss decisions, the star award and the hand-over to the win and game-over screens.
 #include <string>
+#include <vector>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/behaviour.h"
 #include "engine/core/ref.h"
 #include "engine/core/world_ref.h"
+#include "engine/ui/image.h"
 #include "game/round/game_ui.h"
 #include "game/round/i_on_level_finished.h"
 #include "game/round/level_data.h"
 #include "game/round/level_generator.h"
 #include "game/round/level_map.h"
+#include "game/round/spawn_position.h"
 #include "game/round/tut_controller.h"
 
 namespace game {
@@ -28,6 +32,7 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
 
   void Visit(engine::FieldVisitor& v) override;
   bool CallMethod(std::string_view method) override;
+  engine::Routine MakeRoutine(std::string_view name) override;
   void Awake() override;
   void Update() override;
 
@@ -66,6 +71,8 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   void Retry();
   void PrepareGame(const LevelData& levelData);
   void OnBack();
+  // For a control: the level page of the player's chapter.
+  void ToLevelMenu();
   void OnFinished(LevelMap* levelMap, int totalStar, bool isSkipped) override;
   void MaxLevel();
   void ActiveWingameMode();
@@ -77,6 +84,11 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
 
   // The star rule: two or more balls left give 3, one gives 2, none gives 1.
   static int StarsForRemainingBalls(int remaining);
+  // The countdown bar's colour for the share of time left `fill`: color4 under a quarter, color3
+  // under a half, color2 under three quarters; from three quarters up it keeps `current`.
+  engine::Color TimeBarColor(float fill, const engine::Color& current) const;
+  // A spawned target that goes away frees its spawn point for the spawner.
+  void FreeSpawnPoint(int spawnIndex);
 
   GameMode gameMode = GameMode::Normal;
   ChallengeMode challengeMode = ChallengeMode::TimeLimit;
@@ -115,7 +127,27 @@ class GameController : public engine::Behaviour, public IOnLevelFinished {
   int remainBall = 0;
   engine::Ref<TutController> tutController;
 
+  // Timed maps (MODE4, MODE5): the countdown bar and the targets that keep appearing.
+  engine::Ref<engine::Image> fillTime;
+  engine::Color color1 = engine::Color::FromBytes(0x6F, 0xD0, 0x4A), color2 = engine::Color::FromBytes(0xF6, 0xD2, 0x3A),
+                color3 = engine::Color::FromBytes(0xFF, 0x98, 0x38), color4 = engine::Color::FromBytes(0xE8, 0x4A, 0x4A);
+  glm::vec2 ballPosition{0};
+  engine::Ref<engine::GameObject> bottleGlassPrefab, glassPrefab;
+  engine::Ref<engine::GameObject> checkPoint;
+  std::vector<engine::Ref<SpawnPosition>> spawnPositions;
+  std::vector<int> mixIndex;
+  float totalTime = 0;
+
  private:
+  void TimedSetUp();
+  engine::Routine StartTimer();
+  engine::Routine SpawnObject();
+  // Places one target at a free spawn point picked in shuffled order; nothing when all are taken.
+  void SpawnAtFreePoint();
+  void PlaceTarget(const SpawnPosition& point, int spawnIndex);
+  // Where spawned bottles and glasses live: child 0 of the level root's child 2.
+  engine::GameObject* SpawnedTargetHolder() const;
+  void TakeBallFromPool();
   engine::Routine NextBallRoutine();
   engine::Routine FinalCheckRoutine();
   engine::Routine DelayedWin();

@@ -7,6 +7,7 @@
 #include "engine/core/field_visitor.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
+#include "game/media/language_manager.h"
 #include "game/media/sound_manager.h"
 #include "game/progress/pref_info1.h"
 #include "game/progress/pref_keys.h"
@@ -91,8 +92,10 @@ void GameUI::SetUp(const LevelData& data) {
   ShowParentOf(currentModeText, true);
   ShowBallIcons(*map);
   levelData = data;
-  SetTextIfPresent(levelText, "LEVEL " + std::to_string(data.level));
-  SetTextIfPresent(levelSub, map->levelSub);
+  SetTextIfPresent(levelText, LanguageManager::Translate("level", "LEVEL") + " " + std::to_string(data.level));
+  // A subtitle is looked up by its English text, so a reworded one shows in English until it is
+  // translated again rather than with the old translation.
+  SetTextIfPresent(levelSub, LanguageManager::Translate("sub: " + map->levelSub, map->levelSub));
   ShowPremiumBadge();
 }
 
@@ -110,7 +113,8 @@ void GameUI::ShowGoalCounter(const LevelMap& map) {
 
 void GameUI::ShowShootingTitle(bool bottles) {
   if (engine::Image* picture = showImgMode5) picture->sprite = bottles ? bottleMode5 : glassMode5;
-  SetTextIfPresent(nameMode5Text, bottles ? "SHOT THE BOTTLE" : "SHOT THE GLASS");
+  SetTextIfPresent(nameMode5Text, bottles ? LanguageManager::Translate("hud_shot_the_bottle", "SHOT THE BOTTLE")
+                                         : LanguageManager::Translate("hud_shot_the_glass", "SHOT THE GLASS"));
 }
 
 void GameUI::ShowBallIcons(const LevelMap& map) {

@@ -4,9 +4,9 @@
 
 #include "engine/prefs/player_prefs.h"
 #include "game/progress/pref_info1.h"
+#include "game/round/testing/level_fixture.h"
 #include "game/services/scripted_ads_service.h"
 #include "game/shop/sprite_manager.h"
-#include "game/round/testing/level_fixture.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,5 @@
 #include "game/round/level_map.h"
+#include "game/round/spawn_position.h"
 
 #include "engine/core/component_registry.h"
 #include "engine/core/log.h"
@@ -140,6 +141,19 @@ void LevelMap::Attach() {
   if (gamemode == MODE::MODE4 || gamemode == MODE::MODE5) {
     ballPosition = NamedChild(content, "BallPosition");
     checkPoint = NamedChild(content, "CheckPoint");
+    NumberSpawnPoints();
+  }
+}
+
+void LevelMap::NumberSpawnPoints() {
+  const engine::GameObject* points = checkPoint;
+  if (!points) return;
+  const auto& children = points->transform()->children();
+  for (size_t i = 0; i < children.size(); ++i) {
+    SpawnPosition* point = children[i]->gameObject()->GetComponent<SpawnPosition>();
+    if (!point) point = children[i]->gameObject()->AddComponent<SpawnPosition>();
+    point->Index = static_cast<int>(i);
+    point->isCanSpawn = false;
   }
 }
 

@@ -98,6 +98,8 @@ class LevelMap : public engine::Behaviour {
   engine::Routine StartFreeze();
   bool freezing_ = false;
   void FindTemplateMap();
+  // Numbers the spawn points of a timed map in child order and marks them all free.
+  void NumberSpawnPoints();
   engine::GameObject* CopyUnderRoot(engine::GameObject* original);
 };
 

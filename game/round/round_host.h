@@ -1,6 +1,8 @@
 #pragma once
 // What the round needs of the application around it. The application controller implements it
 // and registers itself when its object is created; the round never sees the screens directly.
+#include <functional>
+
 #include "engine/core/behaviour.h"
 #include "engine/core/world_ref.h"
 #include "game/round/level_data.h"
@@ -18,6 +20,8 @@ class RoundHost : public engine::Behaviour {
   virtual void ActiveGame(const LevelData& levelData) = 0;
   virtual void PrepareGame(const LevelData& levelData) = 0;
   virtual void NextLevel() = 0;
+  // Leaves for the chapter menu; `toMenu` opens the level page of the player's chapter.
+  virtual void PrepareMenu(bool toMenu) = 0;
 
   // The screens a round ends on. A round ends on one of them only: each is refused while the
   // other is open.
@@ -28,6 +32,9 @@ class RoundHost : public engine::Behaviour {
   // Offers a third star for an advert after a win with `star` stars; the offer opens the win
   // screen when it closes. False when there is no offer to make.
   virtual bool OfferThirdStar(int star) = 0;
+  // The endless climb's offer of one more ball, and what a taken offer calls.
+  virtual void OpenContinuePanel() = 0;
+  virtual void SetReviveAction(std::function<void()> revive) = 0;
   // The top bar as shown on menus and at the end of rounds.
   virtual void ShowTopBar() = 0;
   virtual void HideBackgroundAnimation() = 0;

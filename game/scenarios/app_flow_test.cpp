@@ -23,10 +23,10 @@
 #include "game/replay/state_dump.h"
 #include "game/round/game_controller.h"
 #include "game/round/level_generator.h"
+#include "game/scenarios/testing/played_game.h"
 #include "game/screens/controller.h"
 #include "game/screens/home_controller.h"
 #include "game/shared/panel_interface.h"
-#include "game/scenarios/testing/played_game.h"
 
 namespace game {
 namespace {
@@ -61,7 +61,9 @@ TEST(AppFlowTest, AFreshStartGoesFromTheLoadingScreenToTheHomeScreenWithTheChapt
 
 TEST(AppFlowTest, ThePlayControlStartsTheFirstLevelAndTheBackKeyComesHome) {
   Game game;
-  game.Back();  // on the home screen: the quit prompt's, once the scene has one
+  game.Back();  // on the home screen: the quit prompt
+  EXPECT_EQ(game.Dump()["screen"], "quit");
+  game.Back();
   EXPECT_EQ(game.Dump()["screen"], "home");
   game.Press("HomeController.OnClickPlayNowBtn");
   EXPECT_TRUE(game.Playing(1));
@@ -105,7 +107,11 @@ TEST(AppFlowTest, APremiumChapterIsNotStartedFromThePlayControl) {
   Game game(Ints({{PrefKeys::kCurrentLevel, 72}, {PrefKeys::Chapter(7), PrefInfo1::kChapterLockedPremium}}));
   game.Press("HomeController.OnClickPlayNowBtn");
   EXPECT_EQ(game.round().GameState, GAMESTATE::None);
-  EXPECT_EQ(game.Dump()["screen"], "home");
+  // Its prompt opens instead, naming the home screen as where it was opened.
+  EXPECT_EQ(game.Dump()["screen"], "endchapter");
+  EXPECT_TRUE(game.app().notiBuyChapter->gameObject()->activeSelf());
+  EXPECT_EQ(game.app().notiBuyChapter->chap, 7);
+  EXPECT_EQ(game.app().placePremium, "home");
 }
 
 TEST(AppFlowTest, EveryWinLeadsOnThroughTheTopBarToTheNextLevel) {
@@ -155,22 +161,16 @@ TEST(AppFlowTest, TheHudSkipMovesOnToTheNextLevel) {
 
 // The prompts that follow a round, as panels the controller opens (their own screens come with
 // their features); without them in the scene the player goes home.
-struct Prompts {
-  explicit Prompts(Controller& app) {
-    app.ratePanel = Make("RatePanel");
-    app.notiNextChapter = Make("NextChapter");
-    app.notiComingSoon = Make("ComingSoon");
-  }
-  static PanelInterface* Make(const std::string& name) {
-    engine::GameObject* go = engine::GameObject::Create(name);
-    auto* prompt = go->AddComponent<PanelInterface>();
-    go->SetActive(false);
-    return prompt;
-  }
-};
+// A scene without the prompts that follow a round: the game goes home instead.
+void RemovePrompts(Controller& app) {
+  app.ratePanel = nullptr;
+  app.notiNextChapter = nullptr;
+  app.notiComingSoon = nullptr;
+  app.notiBuyChapter = nullptr;
+}
 
 TEST(AppFlowTest, MovingOnAfterARoundOpensWhatIsDueOrTheNextLevel) {
-  enum class Then { Level, Home, Rate, NextChapter, ComingSoon };
+  enum class Then { Level, Home, Rate, NextChapter, Premium, ComingSoon };
   struct Case {
     const char* what;
     int level;  // the round's level when it moves on (played on a shipped level of its chapter)
@@ -183,7 +183,8 @@ TEST(AppFlowTest, MovingOnAfterARoundOpensWhatIsDueOrTheNextLevel) {
       {"level 12, chapter 2 open", 12, {{"Chapter2", 0}}, false, Then::Level},
       {"level 12, chapter 2 locked, no prompt", 12, {}, false, Then::Home},
       {"level 12, chapter 2 locked", 12, {}, true, Then::NextChapter},
-      {"level 24, chapter 3 premium, no prompt", 24, {{"Chapter3", 2}}, false, Then::Home},
+      {"level 72, chapter 7 premium, no prompt", 72, {}, false, Then::Home},
+      {"level 72, chapter 7 premium", 72, {}, true, Then::Premium},
       {"level 180, no prompt", 180, {}, false, Then::Home},
       {"level 180", 180, {}, true, Then::ComingSoon},
       {"level 5, fresh install", 5, {}, true, Then::Rate},
@@ -193,7 +194,7 @@ TEST(AppFlowTest, MovingOnAfterARoundOpensWhatIsDueOrTheNextLevel) {
   };
   for (const Case& c : cases) {
     Game game(Ints(c.ints));
-    if (c.prompts) Prompts prompts(game.app());
+    if (!c.prompts) RemovePrompts(game.app());
     ASSERT_TRUE(game.session->StartLevel("Normal/Level " + std::to_string(std::min(c.level, 12)))) << c.what;
     game.session->RunFrames(2);
     game.round().currentLevel = c.level;
@@ -209,6 +210,7 @@ TEST(AppFlowTest, MovingOnAfterARoundOpensWhatIsDueOrTheNextLevel) {
       EXPECT_EQ(app.ratePanel->gameObject()->activeSelf(), c.then == Then::Rate) << c.what;
       EXPECT_EQ(app.notiNextChapter->gameObject()->activeSelf(), c.then == Then::NextChapter) << c.what;
       EXPECT_EQ(app.notiComingSoon->gameObject()->activeSelf(), c.then == Then::ComingSoon) << c.what;
+      EXPECT_EQ(app.notiBuyChapter->gameObject()->activeSelf(), c.then == Then::Premium) << c.what;
     }
   }
 }
@@ -230,7 +232,6 @@ TEST(AppFlowTest, ANextLevelNotMadeYetLeadsHomeNotToAnEmptySky) {
 
 TEST(AppFlowTest, TheRatingPromptIsOfferedOncePerListedLevel) {
   Game game;
-  Prompts prompts(game.app());
   for (const bool offered : {true, false}) {
     game.session->StartLevel("Normal/Level 5");
     game.session->RunFrames(2);

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/data/resources.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/sprite_renderer.h"

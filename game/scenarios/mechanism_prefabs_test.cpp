@@ -7,8 +7,6 @@
 
 #include "engine/data/resources.h"
 #include "engine/render/line_renderer.h"
-#include "engine/render/sprite_renderer.h"
-#include "game/mechanisms/block.h"
 #include "game/mechanisms/moveable_platform.h"
 #include "game/mechanisms/teleport_portal.h"
 #include "game/mechanisms/testing/prop_scene.h"

@@ -109,6 +109,10 @@ TEST(MenusTest, AFreshInstallOpensChapterOneWithOnlyItsFirstLevelPlayable) {
     for (int i = 2; i <= 12; ++i) EXPECT_FALSE(game.LevelAt(i).isUnlocked) << "level " << i;
     EXPECT_FALSE(game.Shown("Canvas/Menus/LevelMenu/Previous")) << "chapter 1 has no previous chapter";
     EXPECT_EQ(game.Text("Canvas/Menus/LevelMenu/Next/Text"), "CHAPTER 2");
+    game.Press("LevelButtonManager.ToHome");
+    EXPECT_EQ(game.Screen(), "menuchap");
+    EXPECT_TRUE(game.Shown("Canvas/Menus/Menu/ChapterList"));
+    EXPECT_FALSE(game.Shown("Canvas/Menus/LevelMenu"));
   }
 }
 
@@ -141,8 +145,16 @@ TEST(MenusTest, LevelsBelowTheNextStayPlayableInALockedChapterAndTheNextDoesNot)
   EXPECT_TRUE(game.LevelAt(1).isUnlocked);
   EXPECT_FALSE(game.LevelAt(2).isUnlocked) << "level 14 is next, but its chapter is closed";
   EXPECT_TRUE(game.Shown(std::string(kLevelButtons) + "2/Face/Current"));
+  // The next level of a closed chapter offers the chapter's prompt instead.
   game.SelectLevel(2);
-  EXPECT_EQ(game.Screen(), "menulevel");
+  EXPECT_EQ(game.Screen(), "endchapter");
+  EXPECT_EQ(game.app().notiBuyChapter->chap, 2);
+  EXPECT_FALSE(game.Playing(14));
+  game.app().OnClickButtonHome();
+  game.session->RunFrames(3);
+  game.OpenChapters();
+  game.SelectChapter(1);
+  game.Press("LevelButtonManager.NextChapter");
   game.SelectLevel(1);
   EXPECT_TRUE(game.Playing(13));
 }
@@ -153,6 +165,13 @@ TEST(MenusTest, ThePremiumChapterReachedOffersItsUnlockAndOpensThePromptFromTheM
                    {PrefKeys::Chapter(8), PrefInfo1::kChapterLockedPremium}}));
   RecordingPremiumPrompt& prompt = game.AddPremiumPrompt();
   game.OpenChapters();
+  // The list opens scrolled to the player's chapter: its card is on screen, below the title.
+  for (const auto& control : StateDump::Controls(game.session->world()))
+    if (control["path"] == std::string(kChapterCards) + "7") {
+      const float middle = control["rect"][1].get<float>() + control["rect"][3].get<float>() / 2;
+      EXPECT_GT(middle, 0);
+      EXPECT_LT(middle, 1920 - 380);
+    }
   const std::string card7 = std::string(kChapterCards) + "7/Face/";
   const std::string card8 = std::string(kChapterCards) + "8/Face/";
   EXPECT_TRUE(game.Shown(card7 + "Premium"));
@@ -165,7 +184,6 @@ TEST(MenusTest, ThePremiumChapterReachedOffersItsUnlockAndOpensThePromptFromTheM
 
   for (const char* control : {kSelectChapter, "ChapterButton.OnClickButtonUnLock"}) {
     game.app().placePremium.clear();
-    game.ScrollToCard(7);
     game.Press(control, control == kSelectChapter ? Menus::Card(7) : "UnlockNow");
     EXPECT_TRUE(prompt.gameObject()->activeSelf()) << control;
     EXPECT_EQ(prompt.chap, 7);
@@ -306,6 +324,36 @@ TEST(MenusTest, OnlyTheLevelToPlayPulsesAndAChapterUnlockedWhileTheMenuIsOpenIsR
   EXPECT_FALSE(game.Shown(std::string(kChapterCards) + "3/Face/Lock"));
 }
 
+TEST(MenusTest, ARoundLeftForTheLevelPageIsClearedAndThePageIsThePlayersChapter) {
+  // The page is that of the level after the last one won.
+  Menus game(Ints({{PrefKeys::kCurrentLevel, 13},
+                   {PrefKeys::TotalUnlockedLevel(GameMode::Normal), 13},
+                   {PrefKeys::Chapter(2), PrefInfo1::kChapterUnlocked}}));
+  game.Press("HomeController.OnClickPlayNowBtn");
+  ASSERT_TRUE(game.Playing(14));
+  game.round().ToLevelMenu();
+  game.Play({ReplayWait{0.2}});
+  EXPECT_EQ(game.Screen(), "menulevel");
+  EXPECT_EQ(game.PageTitle(), "CHAPTER 2");
+  EXPECT_FALSE(game.round().levelMap && game.round().levelMap->gameObject()->activeInHierarchy());
+  EXPECT_FALSE(game.Shown("Canvas/GameUI"));
+  EXPECT_FALSE(game.Shown("Canvas/Menus/Menu")) << "the level page stands alone";
+}
+
+TEST(MenusTest, TheLevelPageOpenedDirectlyIsThatOfTheLevelAfterTheLastWonUpToTheLastChapter) {
+  struct Case {
+    int won;
+    const char* page;
+  };
+  for (const Case c : {Case{1, "CHAPTER 1"}, Case{24, "CHAPTER 3"}, Case{180, "CHAPTER 15"}}) {
+    Menus game(Ints({{PrefKeys::TotalUnlockedLevel(GameMode::Normal), c.won}}));
+    game.app().PrepareMenu(true);
+    game.Play({ReplayWait{0.2}});
+    EXPECT_EQ(game.Screen(), "menulevel") << c.won;
+    EXPECT_EQ(game.PageTitle(), c.page) << c.won;
+  }
+}
+
 // Content with levels 1 and 2 only, and a level 3 whose file is not JSON.
 class MenusWithBrokenLevelTest : public testing::TemplateContent {
  protected:
@@ -333,6 +381,10 @@ TEST_F(MenusWithBrokenLevelTest, ALevelThatDoesNotLoadIsNamedAndTheMenuStays) {
     EXPECT_EQ(game.Screen(), "menulevel");
     EXPECT_NE(game.round().GameState, GAMESTATE::Playing);
     EXPECT_EQ(game.Stored(PrefKeys::kCurrentLevel), 2);
+    game.Back();  // to the chapter list and in again: the notice went with the page
+    game.SelectChapter(1);
+    EXPECT_FALSE(game.Shown("Canvas/Menus/LevelMenu/Notice"));
+    game.SelectLevel(c.index);
     game.Press("LevelButtonManager.HideNotice");
     EXPECT_FALSE(game.Shown("Canvas/Menus/LevelMenu/Notice"));
     game.SelectLevel(2);

@@ -6,10 +6,7 @@
 
 #include "engine/data/resources.h"
 #include "engine/physics/box_collider2d.h"
-#include "engine/physics/polygon_collider2d.h"
 #include "game/scenarios/testing/prefab_placing.h"
-#include "game/targets/cup_trigger.h"
-#include "game/targets/star_trigger.h"
 #include "game/targets/testing/cup_fixture.h"
 
 namespace game {

@@ -202,6 +202,24 @@ TEST(WinScreenTest, BackOnTheWinScreenMovesOnAsNextDoes) {
   EXPECT_EQ(game.app().current, screen::game);
 }
 
+TEST(WinScreenTest, ReplayPlaysTheLevelAgainWithTheCoinsKept) {
+  RoundEndGame game;
+  game.Start("Normal/Level 1");
+  game.Throw({RoundEndGame::kIntoTheCup});
+  ASSERT_TRUE(game.RunUntil([&] { return game.Shows(kReplay); }));
+  game.Press(kReplay);
+  game.Run(0.5f);
+  EXPECT_FALSE(WinScreenOpen());
+  EXPECT_EQ(game.round().currentLevel, 1);
+  EXPECT_EQ(game.round().GameState, GAMESTATE::Playing);
+  EXPECT_EQ(game.round().totalCoin, 15);
+  EXPECT_FALSE(game.app().topUI->activeSelf());
+  // The same win again pays nothing more.
+  game.Throw({RoundEndGame::kIntoTheCup});
+  ASSERT_TRUE(game.RunUntil(WinScreenOpen));
+  EXPECT_EQ(RoundEndGame::Stored("Coin"), 15);
+}
+
 // The first chapter in one sitting: each level won by its kept replay, then on through the win
 // screen's next control (the offer of missing stars declined), storing stars and coins.
 TEST(WinScreenTest, TheFirstChapterPlaysThroughTheNextControlInOneSession) {
@@ -223,9 +241,13 @@ TEST(WinScreenTest, TheFirstChapterPlaysThroughTheNextControlInOneSession) {
     EXPECT_EQ(RoundEndGame::Stored("Coin"), coins);
     EXPECT_EQ(RoundEndGame::Stored(PrefKeys::kCurrentLevel), level);
     game.Press(kNext);
+    // Levels 5 and 10 offer the rating first; its cross plays on.
+    if (RatePanel* rate = game.app().ratePanel; rate->gameObject()->activeSelf()) rate->ClosePanel();
   }
   EXPECT_EQ(RoundEndGame::Stored(PrefKeys::kLevelFinished), 12);
-  EXPECT_EQ(game.app().current, screen::home) << "chapter 2 is locked and has no prompt here";
+  game.Run(0.5f);
+  EXPECT_EQ(game.app().current, screen::endchapter) << "chapter 2 opens through its prompt";
+  EXPECT_TRUE(game.app().notiNextChapter->gameObject()->activeSelf());
 }
 
 }  // namespace

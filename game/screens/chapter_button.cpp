@@ -1,3 +1,4 @@
+#include "game/media/language_manager.h"
 #include "game/screens/chapter_button.h"
 
 #include "engine/core/component_registry.h"
@@ -129,7 +130,7 @@ void ChapterButton::GetStarInChaper() {
 }
 
 void ChapterButton::ShowCounts() {
-  if (engine::Text* name = chapterNameText) name->text = "CHAPTER " + std::to_string(chapter);
+  if (engine::Text* name = chapterNameText) name->text = LanguageManager::Translate("chapter", "CHAPTER") + " " + std::to_string(chapter);
   if (engine::Text* levels = levelText) levels->text = std::to_string(totalLevel) + "/" + std::to_string(kLevelsPerChapter);
   if (engine::Text* stars = starText) stars->text = std::to_string(totalStar) + "/" + std::to_string(kStarsPerChapter);
   SetShown(bestImg, totalLevel == kLevelsPerChapter && totalStar == kStarsPerChapter);

@@ -21,6 +21,7 @@ void ChapterButtonManager::Visit(engine::FieldVisitor& v) {
   v.Field("boardPanel", boardPanel);
   v.Field("modeNameText", modeNameText);
   v.Field("centeredButton", centeredButton);
+  v.Field("scrollView", scrollView);
   v.Field("currentStage", currentStage);
 }
 
@@ -73,6 +74,7 @@ LevelButtonManager* ChapterButtonManager::levelMenu() const { return dynamic_cas
 void ChapterButtonManager::Show(bool toMenu) {
   if (!toMenu) {
     Active();
+    if (const MenuController* menu = MenuController::Instance) ScrollToChapter(menu->currentChapter);
     return;
   }
   if (list.empty()) return;
@@ -81,6 +83,16 @@ void ChapterButtonManager::Show(bool toMenu) {
   const size_t index = std::min(static_cast<size_t>(std::max(won, 0) / 12), list.size() - 1);
   if (MenuController* menu = MenuController::Instance) menu->Hide();
   OpenLevelMenu(list[index]);
+}
+
+void ChapterButtonManager::ScrollToChapter(int chapter) {
+  engine::ScrollRect* view = scrollView;
+  if (!view || list.size() < 2) return;
+  // The cards stand evenly from the top of the list (1) to its bottom (0).
+  const int last = static_cast<int>(list.size()) - 1;
+  const int index = std::clamp(chapter - 1, 0, last);
+  view->StopMovement();
+  view->SetVerticalNormalizedPosition(1.0f - static_cast<float>(index) / static_cast<float>(last));
 }
 
 void ChapterButtonManager::OnSelected(ButtonAbstract* selected) {

@@ -4,6 +4,7 @@
 // its level menu (`next`); selecting the premium chapter right after the player's progress opens
 // the premium prompt; other locked chapters do nothing.
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "game/screens/button_abstract.h"
 #include "game/screens/button_manager.h"
@@ -22,9 +23,11 @@ class ChapterButtonManager final : public ButtonManager {
   void SetUp(Data* list) override;
   // Sets every chapter button up from the stored chapter states; `difficulty` is not used.
   void SetUp(Data* list, int difficulty);
-  // `toMenu` false shows the chapter list; true goes straight on to the level menu of the
-  // chapter of the level after the last one won.
+  // `toMenu` false shows the chapter list, scrolled to the player's chapter; true goes straight
+  // on to the level menu of the chapter of the level after the last one won.
   void Show(bool toMenu);
+  // Scrolls the list so that the card of `chapter` is in view.
+  void ScrollToChapter(int chapter);
   void OnSelected(ButtonAbstract* button) override;
   void Clean() override {}
   void Refresh() override {}
@@ -35,6 +38,8 @@ class ChapterButtonManager final : public ButtonManager {
   engine::Ref<engine::Image> boardPanel;
   engine::Ref<engine::Text> modeNameText;
   engine::Ref<ButtonAbstract> centeredButton;
+  // The scroll view the cards move in.
+  engine::Ref<engine::ScrollRect> scrollView;
   int currentStage = 0;
 
  private:

@@ -1,3 +1,4 @@
+#include "game/media/language_manager.h"
 #include "game/screens/controller.h"
 
 #include "engine/core/component_registry.h"
@@ -17,6 +18,7 @@
 #include "game/progress/pref_info1.h"
 #include "game/progress/pref_keys.h"
 #include "game/round/game_controller.h"
+#include "game/media/effect_controller.h"
 #include "game/media/sound_manager.h"
 #include "game/round/level_map.h"
 #include "game/screens/reward.h"
@@ -47,6 +49,11 @@ void Controller::Visit(engine::FieldVisitor& v) {
   v.Field("notiNextChapter", notiNextChapter);
   v.Field("notiComingSoon", notiComingSoon);
   v.Field("notiBuyChapter", notiBuyChapter);
+  v.Field("messagePanel", messagePanel);
+  v.Field("adsOffLine", adsOffLine);
+  v.Field("shopPanel", shopPanel);
+  v.Field("settingPanel", settingPanel);
+  v.Field("exitPanel", exitPanel);
   v.Field("isTest", isTest);
   v.Field("countGame", countGame);
   v.Field("countDisplayPet", countDisplayPet);
@@ -76,10 +83,12 @@ bool Controller::CallMethod(std::string_view method) {
   else if (method == "OnClickButtonHome") OnClickButtonHome();
   else if (method == "GameToLevel") GameToLevel();
   else if (method == "OnClickChapterBtn") OnClickChapterBtn();
+  else if (method == "OnClickChallengeMenu") OnClickChallengeMenu();
   else if (method == "LevelToChap") LevelToChap();
   else if (method == "OnClickPauseButton") OnClickPauseButton();
   else if (method == "OnClickComingSoonBtn") OnClickComingSoonBtn();
   else if (method == "OnClickHidePanel") OnClickHidePanel();
+  else if (method == "OnClickPlusCoin") OnClickPlusCoin();
   else if (method == "OnClick3Star") OnClick3Star();
   else return Base::CallMethod(method);
   return true;
@@ -90,6 +99,7 @@ void Controller::Awake() {
   engine::Application::SetTargetFrameRate(60);
   engine::Application::SetScreenNeverSleeps(true);
   Instance = this;
+  sceneLoadedAt = engine::Time::unscaledTime();
   chapterTotal = 15;
   LoadChapter();
   StartCoroutine(DelayHomeMenu());
@@ -99,7 +109,8 @@ void Controller::Awake() {
 void Controller::LoadRule() {
   unlockChallengeMode = engine::PlayerPrefs::GetInt(PrefKeys::kUnlockChallengeMode, PrefKeys::kDefaultUnlockChallengeMode);
   if (engine::Text* text = notEnoughLevelText)
-    text->text = "You need play <color=#CD5C5C>LEVEL " + std::to_string(unlockChallengeMode) + "</color>";
+    text->text = LanguageManager::Format("challenge_locked", "You need play <color=#CD5C5C>LEVEL {0}</color>",
+                                         std::to_string(unlockChallengeMode));
 }
 
 void Controller::LoadChapter() {
@@ -129,6 +140,8 @@ engine::Routine Controller::DelayHomeMenu() {
   if (promptOpen)
     if (SoundManager* sounds = SoundManager::Instance) sounds->StopSFX();
   if (notiNextChapter) notiNextChapter->gameObject()->SetActive(false);
+  if (notiBuyChapter) notiBuyChapter->gameObject()->SetActive(false);
+  if (EffectController* effects = EffectController::Instance) effects->ClearFireWorkEndChapter();
   if (engine::GameObject* bar = topUI) {
     if (engine::Transform* menuBar = bar->transform()->GetChild(0)) menuBar->gameObject()->SetActive(false);
     if (engine::Transform* homeBar = bar->transform()->GetChild(1)) homeBar->gameObject()->SetActive(true);
@@ -140,6 +153,7 @@ engine::Routine Controller::DelayHomeMenu() {
   if (WinGamePanel* win = winGamePanel; win && win->gameObject()->activeSelf()) win->Deactive();
   if (GameOverPanel* panel = gameOverPanel) panel->gameObject()->SetActive(false);
   if (ratePanel) ratePanel->gameObject()->SetActive(false);
+  HideFullScreens();
   PrepareHome(false);
   co_await engine::NextFrame();
 }
@@ -221,6 +235,12 @@ void Controller::OnClickChapterBtn() {
   StartCoroutine(DelayChapterMenu());
 }
 
+void Controller::OnClickChallengeMenu() {
+  mode = GameMode::Challenge;
+  if (engine::GameObject* waiting = waitingPanel) waiting->SetActive(false);
+  StartCoroutine(DelayChapterMenu());
+}
+
 engine::Routine Controller::DelayChapterMenu() {
   if (LevelButtonManager* levels = menuLevelController; levels && levels->gameObject()->activeSelf()) levels->Deactive();
   if (engine::Time::timeScale() == 0) engine::Time::SetTimeScale(1);
@@ -248,10 +268,36 @@ void Controller::PrepareMenu(bool toMenu) {
     StartCoroutine(DelayHomeMenu());
     return;
   }
+  // A round left for the menus (from its own controls) is cleared first, not left behind them.
+  if (GameController* round = gameController; round && round->levelMap) round->ClearLevel();
+  if (GameUI* hud = gameUI; hud && hud->gameObject()->activeSelf()) hud->Deactive();
   menu->Clean();
   menu->Show();
   menu->SetUp(toMenu);
   ShowTopBar();
+}
+
+void Controller::HideFullScreens() {
+  engine::Behaviour* screens[] = {shopPanel.get(), settingPanel.get(), exitPanel.get()};
+  for (engine::Behaviour* panel : screens)
+    if (panel) panel->gameObject()->SetActive(false);
+}
+
+void Controller::OnClickPlusCoin() {
+  ShopPanel* shop = shopPanel;
+  if (!shop) return;
+  if (HomeController* home = homeController) home->Deactive();
+  shop->Init();
+  shop->OnClickCoinBtn();
+}
+
+void Controller::OpenPremiumPrompt(int chapter, const std::string& place) {
+  PremiumChapterPrompt* prompt = notiBuyChapter;
+  if (!prompt) return;
+  prompt->chap = chapter;
+  placePremium = place;
+  prompt->DisplayOutGame();
+  prompt->Active();
 }
 
 void Controller::OnClickComingSoonBtn() {
@@ -295,6 +341,16 @@ bool Controller::HideNotices() {
 
 void Controller::ActOnCurrentScreen() {
   switch (current) {
+    case screen::home:
+      if (Exit* prompt = exitPanel) prompt->SetUp();
+      break;
+    case screen::quit:
+      if (Exit* prompt = exitPanel) prompt->Deactive();
+      current = screen::home;
+      break;
+    case screen::adsOffLine:
+      if (AdsOffLineController* offline = adsOffLine) offline->ClosePanel();
+      break;
     case screen::shop:
     case screen::menuchap:
     case screen::setting:
@@ -330,12 +386,13 @@ void Controller::ActOnCurrentScreen() {
       break;
     case screen::endchapter:
       OnClickButtonHome();
-      for (PanelInterface* prompt : {notiNextChapter.get(), notiComingSoon.get(), ratePanel.get()})
+      for (PanelInterface* prompt : std::initializer_list<PanelInterface*>{
+               messagePanel.get(), notiBuyChapter.get(), notiNextChapter.get(), notiComingSoon.get(), ratePanel.get()})
         if (prompt) prompt->gameObject()->SetActive(false);
       current = screen::home;
       break;
     default:
-      // The quit prompt answers here once it is in the scene.
+      // Any other screen has no back-key action.
       break;
   }
 }
@@ -479,12 +536,13 @@ void Controller::NextLevel() {
 
 bool Controller::OpensRatingPrompt(int level) {
   // Without the prompt in the scene no flag is spent: the offer waits for a game that can make it.
-  PanelInterface* prompt = ratePanel;
+  RatePanel* prompt = ratePanel;
   if (!prompt || engine::PlayerPrefs::GetInt(PrefKeys::kRate, 0) != 0) return false;
   if (!IsExistInArray(level, StoredList::ReadInts(PrefKeys::kLevelShowRate, PrefKeys::kDefaultLevelShowRate)))
     return false;
   if (GameController* round = gameController) round->ClearLevel();
   if (GameUI* hud = gameUI) hud->Deactive();
+  prompt->resetState();
   prompt->Active();
   return true;
 }
@@ -502,18 +560,36 @@ bool Controller::ContinuesIntoNextChapter(int finishedChapter) {
   if (state == PrefInfo1::kChapterUnlocked) return true;
   if (topUI) topUI->SetActive(true);
   if (state == PrefInfo1::kChapterLocked) {
-    if (notiNextChapter) StartCoroutine(EnableNextChapter());
-    else OnClickButtonHome();
+    if (NotiNextChapter* prompt = notiNextChapter) {
+      prompt->chap = finishedChapter + 1;
+      StartCoroutine(EnableNextChapter());
+    } else {
+      OnClickButtonHome();
+    }
   } else if (state == PrefInfo1::kChapterLockedPremium) {
-    // The premium chapter's own prompt takes over here once the scene has one.
-    OnClickButtonHome();
+    if (PremiumChapterPrompt* prompt = notiBuyChapter) {
+      prompt->chap = finishedChapter + 1;
+      // The shipped prompt says the chapter before was completed; another only says it is premium.
+      if (auto* shipped = dynamic_cast<NotiBuyChapter*>(prompt)) shipped->DisplayInGame();
+      else prompt->DisplayOutGame();
+      StartCoroutine(EnablePremiumChapter());
+    } else {
+      OnClickButtonHome();
+    }
   }
   return false;
 }
 
 engine::Routine Controller::EnableNextChapter() {
+  if (EffectController* effects = EffectController::Instance) effects->FireWorkEndGame();
   co_await engine::NextFrame();
   if (PanelInterface* prompt = notiNextChapter) prompt->Active();
+}
+
+engine::Routine Controller::EnablePremiumChapter() {
+  if (EffectController* effects = EffectController::Instance) effects->FireWorkEndGame();
+  co_await engine::NextFrame();
+  if (PremiumChapterPrompt* prompt = notiBuyChapter) prompt->Active();
 }
 
 void Controller::OpenPromptOrGoHome(PanelInterface* prompt) {
@@ -577,6 +653,15 @@ void Controller::OpenGameOverScreen() {
   panel->gameObject()->SetActive(true);
   panel->Active();
 }
+
+void Controller::OpenContinuePanel() {
+  ContinuePanel* panel = continuePanel;
+  if (!panel) return;
+  panel->gameObject()->SetActive(true);
+  panel->Active();
+}
+
+void Controller::SetReviveAction(std::function<void()> revive) { *ContinuePanel::OnReviveAction = std::move(revive); }
 
 void Controller::ShowTopBar() {
   engine::GameObject* bar = topUI;

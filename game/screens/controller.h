@@ -17,6 +17,14 @@
 #include "game/round/level_data.h"
 #include "game/round/level_map.h"
 #include "game/round/round_host.h"
+#include "game/meta/ads_off_line_controller.h"
+#include "game/meta/exit.h"
+#include "game/meta/message_panel.h"
+#include "game/meta/noti_buy_chapter.h"
+#include "game/meta/noti_coming_soon.h"
+#include "game/meta/noti_next_chapter.h"
+#include "game/meta/rate_panel.h"
+#include "game/meta/setting_panel.h"
 #include "game/screens/continue_panel.h"
 #include "game/screens/game_over_panel.h"
 #include "game/screens/get3_star_controller.h"
@@ -27,6 +35,7 @@
 #include "game/screens/menu_controller.h"
 #include "game/shared/panel_interface.h"
 #include "game/shared/premium_chapter_prompt.h"
+#include "game/shop/shop_panel.h"
 #include "game/shared/level_counts.h"
 
 namespace game {
@@ -83,10 +92,16 @@ class Controller : public RoundHost {
   // Pauses the round, while the round allows it.
   void OnClickPauseButton();
   void OnClickComingSoonBtn();
+  // The top bar's "+": the shop, on its coins tab.
+  void OnClickPlusCoin();
+  // Opens the premium prompt for chapter `chapter` from `place` ("home", "menu"); out of game.
+  void OpenPremiumPrompt(int chapter, const std::string& place);
   // The chapter menu; from the pause panel it keeps the round's kind of play and closes the round.
   void OnClickChapterBtn();
+  // The home screen's challenge control: the chapter menu's place shows the challenge menu.
+  void OnClickChallengeMenu();
   // Opens the chapter menu in the current mode; `toMenu` goes on to the level menu.
-  void PrepareMenu(bool toMenu);
+  void PrepareMenu(bool toMenu) override;
   // Hides the no-connection or the not-enough-levels notice.
   void OnClickHidePanel();
 
@@ -95,6 +110,8 @@ class Controller : public RoundHost {
   // The win panel with the top bar over it; the game-over panel.
   void OpenWinScreen() override;
   void OpenGameOverScreen() override;
+  void OpenContinuePanel() override;
+  void SetReviveAction(std::function<void()> revive) override;
   bool OfferThirdStar(int star) override;
   // The three-star offer's watch control, and what its advert grants.
   void OnClick3Star();
@@ -124,8 +141,18 @@ class Controller : public RoundHost {
   engine::Ref<engine::GameObject> topUI;
   engine::Ref<engine::Text> coinText;
   // The prompts that follow a won round: rating, the next chapter, the end of the game.
-  engine::Ref<PanelInterface> ratePanel, notiNextChapter, notiComingSoon;
+  engine::Ref<RatePanel> ratePanel;
+  engine::Ref<NotiNextChapter> notiNextChapter;
+  engine::Ref<NotiComingSoon> notiComingSoon;
   engine::Ref<PremiumChapterPrompt> notiBuyChapter;
+  engine::Ref<MessagePanel> messagePanel;
+  engine::Ref<AdsOffLineController> adsOffLine;
+  // The full screens over the home screen, and the quit prompt.
+  engine::Ref<ShopPanel> shopPanel;
+  engine::Ref<SettingPanel> settingPanel;
+  engine::Ref<Exit> exitPanel;
+  // When the scene was loaded, in unscaled seconds: the quit prompt tells the minutes played.
+  float sceneLoadedAt = 0;
   bool isTest = false;
   int countGame = 0;
   int countDisplayPet = 0;
@@ -156,6 +183,9 @@ class Controller : public RoundHost {
   // Back to the level menu of the chapter a round was started from; false without one.
   bool ReturnToLevelMenu();
   engine::Routine EnableNextChapter();
+  engine::Routine EnablePremiumChapter();
+  // Hides the shop, the settings and the quit prompt: the home screen shows under them.
+  void HideFullScreens();
   // The back key's action on the screen the controller believes is showing.
   void OnBackKey();
   void ActOnCurrentScreen();

@@ -21,7 +21,7 @@ void GameLoader::Start() {
   engine::Application::SetTargetFrameRate(60);
   engine::Application::SetScreenNeverSleeps(true);
   LoadScene(true);
-  StartCoroutine(CyclingLabel::Run(*this, text, kTexts));
+  StartCoroutine(CyclingLabel::Run(*this, text, "loading", kTexts));
 }
 
 void GameLoader::LoadScene(bool) { StartCoroutine(Loading(kMainScene)); }

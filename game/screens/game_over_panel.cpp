@@ -1,3 +1,4 @@
+#include "game/media/language_manager.h"
 #include "game/screens/game_over_panel.h"
 
 #include <string>
@@ -59,7 +60,7 @@ void GameOverPanel::Active() {
   Controller* app = Controller::Instance;
   const GameController* round = GameController::Instance;
   if (app) app->current = screen::gameover;
-  if (engine::Text* text = levelText; text && round) text->text = "Level " + std::to_string(round->currentLevel);
+  if (engine::Text* text = levelText; text && round) text->text = LanguageManager::Translate("level_title", "Level") + " " + std::to_string(round->currentLevel);
   gameObject()->SetActive(true);
   if (app && app->gameUI) app->gameUI->gameObject()->SetActive(false);
   if (!round || round->gameMode != GameMode::Challenge) {

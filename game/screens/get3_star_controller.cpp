@@ -1,3 +1,4 @@
+#include "game/media/language_manager.h"
 #include "game/screens/get3_star_controller.h"
 
 #include <algorithm>
@@ -38,7 +39,8 @@ bool Get3StarController::CallMethod(std::string_view method) {
 }
 
 std::string Get3StarController::OfferText(int star) {
-  return "You only get " + std::to_string(star) + " stars\nWatch a video to get 3 stars now!";
+  return LanguageManager::Format("get3star_offer", "You only get {0} stars-n-Watch a video to get 3 stars now!",
+                                 std::to_string(star));
 }
 
 void Get3StarController::Active() {

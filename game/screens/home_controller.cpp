@@ -1,3 +1,4 @@
+#include "game/media/language_manager.h"
 #include "game/screens/home_controller.h"
 
 #include <algorithm>
@@ -43,11 +44,19 @@ void HomeController::Visit(engine::FieldVisitor& v) {
 bool HomeController::CallMethod(std::string_view method) {
   if (method == "OnClickPlayNowBtn") OnClickPlayNowBtn();
   else if (method == "OpenStore") OpenStore();
+  else if (method == "OnClickShopBtn") OnClickShopBtn();
+  else if (method == "OnClickSettingButton") OnClickSettingButton();
+  else if (method == "OnBack") OnBack();
+  else if (method == "OnClickChallengeMenu") OnClickChallengeMenu();
   else return Base::CallMethod(method);
   return true;
 }
 
 void HomeController::Awake() { Instance = this; }
+
+void HomeController::OnClickChallengeMenu() {
+  if (Controller* app = Controller::Instance) app->OnClickChallengeMenu();
+}
 
 int HomeController::NextLevelToPlay() {
   const PrefInfo1* store = PrefInfo1::Instance;
@@ -60,7 +69,7 @@ void HomeController::SetUp(int) {
   if (AdsService* ads = AdsService::Instance()) ads->LogScreen("Other");
   if (Controller* app = Controller::Instance) app->current = screen::home;
   levelMax = NextLevelToPlay();
-  if (engine::Text* text = currentLevelText) text->text = "LEVEL " + std::to_string(levelMax);
+  ShowLevelText();
 }
 
 void HomeController::Active() {
@@ -103,7 +112,10 @@ void HomeController::OnClickPlayNowBtn() {
   if (PrefInfo1* store = PrefInfo1::Instance) {
     const int state = store->GetChapterState(chapter);
     // A premium chapter opens through its own prompt; the play control starts none of its levels.
-    if (state == PrefInfo1::kChapterLockedPremium) return;
+    if (state == PrefInfo1::kChapterLockedPremium) {
+      app->OpenPremiumPrompt(chapter, "home");
+      return;
+    }
     if (state == PrefInfo1::kChapterLocked) store->SetChapterState(chapter);
   }
   app->prev = screen::home;
@@ -128,6 +140,27 @@ void HomeController::StartNormalLevel(int level) {
   HideTop();
   Hide();
   NormalLevelStart::Start(level);
+}
+
+void HomeController::OnClickShopBtn() {
+  Controller* app = Controller::Instance;
+  ShopPanel* shop = app ? app->shopPanel.get() : nullptr;
+  if (!shop) return;
+  Deactive();
+  shop->Init();
+}
+
+void HomeController::OnClickSettingButton() {
+  Controller* app = Controller::Instance;
+  SettingPanel* settings = app ? app->settingPanel.get() : nullptr;
+  if (!settings) return;
+  Deactive();
+  settings->Active();
+}
+
+void HomeController::OnBack() {
+  Controller* app = Controller::Instance;
+  if (Exit* prompt = app ? app->exitPanel.get() : nullptr) prompt->SetUp();
 }
 
 void HomeController::OpenStore() {
@@ -163,11 +196,32 @@ void HomeController::ShowProgress() {
   StartCoroutine(IncreaseProgress(totalStar, totalLevelPass));
 }
 
-void HomeController::ShowCount(engine::Image* bar, engine::Text* counter, const char* label, int shown, int total) {
+void HomeController::ShowCount(engine::Image* bar, engine::Text* counter, std::string_view label, int shown, int total) {
   if (bar)
     if (auto* rect = bar->GetComponent<engine::RectTransform>())
       rect->sizeDelta = {total > 0 ? static_cast<float>(shown) * kBarWidth / static_cast<float>(total) : 0, kBarHeight};
   if (counter) counter->text = std::string(label) + std::to_string(shown) + "/" + std::to_string(total);
+}
+
+std::string HomeController::StarLabel() { return LanguageManager::Translate("home_star_progress", "STAR:") + " "; }
+
+std::string HomeController::LevelLabel() { return LanguageManager::Translate("home_level_progress", "LEVEL:") + " "; }
+
+void HomeController::ShowCountTexts(int stars, int levels) {
+  if (engine::Text* text = starProgressText)
+    text->text = StarLabel() + std::to_string(stars) + "/" + std::to_string(totalLevel * 3);
+  if (engine::Text* text = levelProgressText)
+    text->text = LevelLabel() + std::to_string(levels) + "/" + std::to_string(totalLevel);
+}
+
+void HomeController::ShowLevelText() {
+  if (engine::Text* text = currentLevelText)
+    text->text = LanguageManager::Translate("level", "LEVEL") + " " + std::to_string(levelMax);
+}
+
+void HomeController::RefreshTexts() {
+  ShowLevelText();
+  ShowCountTexts(totalStar, totalLevelPass);
 }
 
 engine::Routine HomeController::IncreaseProgress(int star, int level) {
@@ -175,15 +229,13 @@ engine::Routine HomeController::IncreaseProgress(int star, int level) {
   const int starTotal = totalLevel * 3;
   ShowCount(starProgress, nullptr, "", 0, starTotal);
   ShowCount(levelProgress, nullptr, "", 0, totalLevel);
-  if (engine::Text* text = starProgressText) text->text = "STAR: " + std::to_string(totalStar) + "/" + std::to_string(starTotal);
-  if (engine::Text* text = levelProgressText)
-    text->text = "LEVEL: " + std::to_string(totalLevelPass) + "/" + std::to_string(totalLevel);
+  ShowCountTexts(totalStar, totalLevelPass);
   int shownStars = 0, shownLevels = 0;
   while (shownStars < star || shownLevels < level) {
     shownStars = std::min(shownStars + kStarStep, star);
     shownLevels = std::min(shownLevels + kLevelStep, level);
-    ShowCount(starProgress, starProgressText, "STAR: ", shownStars, starTotal);
-    ShowCount(levelProgress, levelProgressText, "LEVEL: ", shownLevels, totalLevel);
+    ShowCount(starProgress, starProgressText, StarLabel(), shownStars, starTotal);
+    ShowCount(levelProgress, levelProgressText, LevelLabel(), shownLevels, totalLevel);
     co_await engine::NextFrame();
   }
 }

@@ -4,6 +4,7 @@
 // next normal level. It also tints the levels' water.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/skeleton_animation.h"
@@ -49,11 +50,19 @@ class HomeController final : public engine::Behaviour {
   void OnClickPlayNowBtn();
   // The next level, without the chapter check (after a premium chapter was opened).
   void ActiveLevel();
+  void OnClickShopBtn();
+  void OnClickSettingButton();
+  // The back key on the home screen: the quit prompt.
+  void OnBack();
+  // The challenge control: the challenge menu.
+  void OnClickChallengeMenu();
   // Opens the store page of the game (a setting).
   void OpenStore();
   // Tints the levels' water with authored colour x.
   void SetWaterColor(int x);
   void ShowProgress();
+  // Writes the screen's own texts again in the chosen language (after the language changed).
+  void RefreshTexts();
 
   engine::Ref<engine::Text> currentLevelText;
   engine::Ref<engine::GameObject> topPanel, midPanel;
@@ -73,8 +82,12 @@ class HomeController final : public engine::Behaviour {
   engine::Routine HideRoutine();
   engine::Routine IncreaseProgress(int star, int level);
   // Shows `shown` of `total` on a bar and its counter text.
-  static void ShowCount(engine::Image* bar, engine::Text* counter, const char* label, int shown, int total);
+  static void ShowCount(engine::Image* bar, engine::Text* counter, std::string_view label, int shown, int total);
   static int NextLevelToPlay();
+  static std::string StarLabel();
+  static std::string LevelLabel();
+  void ShowCountTexts(int stars, int levels);
+  void ShowLevelText();
   // Creates level `level` of the normal list and starts it.
   void StartNormalLevel(int level);
 };

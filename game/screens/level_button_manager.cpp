@@ -1,3 +1,4 @@
+#include "game/media/language_manager.h"
 #include "game/screens/level_button_manager.h"
 
 #include "engine/core/component_registry.h"
@@ -46,6 +47,8 @@ void LevelButtonManager::SetUp(Data* list_) {
   if (Controller* app = Controller::Instance) app->current = screen::menulevel;
   Init();
   data = list_;
+  // A notice left open when the player went back belongs to the page before.
+  HideNotice();
 }
 
 void LevelButtonManager::SetUp(Data* list_, ChapterButton* button) {
@@ -78,7 +81,7 @@ void LevelButtonManager::Init() {
 
 void LevelButtonManager::UpdateChapterInfo(int chapter, int totalStar, int totalLevel) {
   const int lastChapter = Controller::GetTotalLevel(GameModeNew::Normal) / ChapterButton::kLevelsPerChapter;
-  if (engine::Text* name = chapterNameText) name->text = "CHAPTER " + std::to_string(chapter);
+  if (engine::Text* name = chapterNameText) name->text = LanguageManager::Translate("chapter", "CHAPTER") + " " + std::to_string(chapter);
   ShowPagingControl(nextChapterText, true, chapter + 1 > lastChapter ? 1 : chapter + 1);
   ShowPagingControl(prevChapterText, chapter > 1, chapter - 1);
   if (engine::Image* bar = starProgress)
@@ -103,7 +106,7 @@ void LevelButtonManager::ShowPagingControl(engine::Text* label, bool shown, int 
   // The label's parent is the control itself.
   engine::Transform* control = label->transform()->parent();
   if (control) control->gameObject()->SetActive(shown);
-  if (shown) label->text = "CHAPTER " + std::to_string(chapter);
+  if (shown) label->text = LanguageManager::Translate("chapter", "CHAPTER") + " " + std::to_string(chapter);
 }
 
 void LevelButtonManager::NextChapter() {

@@ -69,10 +69,13 @@ void MenuController::SetUpChapters(bool toMenu) {
   chapters->Show(toMenu);
 }
 
-void MenuController::SetUpChallenges(bool) {
+void MenuController::SetUpChallenges(bool toMenu) {
   if (buttonManager) buttonManager->gameObject()->SetActive(false);
   if (Controller* app = Controller::Instance) app->current = screen::menuChallenge;
-  if (ButtonManager* challenges = buttonModeManager) challenges->Active();
+  if (ModeButtonManager* challenges = buttonModeManager) {
+    challenges->SetUp();
+    challenges->Show(toMenu);
+  }
 }
 
 void MenuController::Hide() {

@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world_ref.h"
 #include "game/screens/chapter_button_manager.h"
+#include "game/screens/mode_button_manager.h"
 #include "game/shared/modes.h"
 
 namespace game {
@@ -43,7 +44,7 @@ class MenuController final : public engine::Behaviour {
   engine::Ref<ChapterButtonManager> buttonManager;
   engine::Ref<engine::GameObject> listChapter;
   engine::Ref<engine::Transform> listChapterButton;
-  engine::Ref<ButtonManager> buttonModeManager;
+  engine::Ref<ModeButtonManager> buttonModeManager;
 
  private:
   engine::Routine HideRoutine();

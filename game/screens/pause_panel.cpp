@@ -1,3 +1,4 @@
+#include "game/media/language_manager.h"
 #include "game/screens/pause_panel.h"
 
 #include <string>
@@ -60,7 +61,7 @@ void PausePanel::SetUp() {
   const GameController* round = GameController::Instance;
   engine::Text* text = levelText;
   if (!round || !text) return;
-  text->text = "LEVEL " + std::to_string(round->currentLevel);
+  text->text = LanguageManager::Translate("level", "LEVEL") + " " + std::to_string(round->currentLevel);
   text->gameObject()->SetActive(round->challengeMode != ChallengeMode::HardestPuzzle);
 }
 

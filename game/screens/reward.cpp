@@ -1,3 +1,4 @@
+#include "game/media/language_manager.h"
 #include "game/screens/reward.h"
 
 #include "engine/platform/random.h"
@@ -28,7 +29,9 @@ int Reward::DrawBonusFactor() {
   return fivefold ? kFivefoldBonus : kDoubleBonus;
 }
 
-std::string Reward::BonusLabel(int extraCoin) { return "X" + std::to_string(extraCoin + 1) + " COIN"; }
+std::string Reward::BonusLabel(int extraCoin) {
+  return "X" + std::to_string(extraCoin + 1) + " " + LanguageManager::Translate("coin_bonus", "COIN");
+}
 
 void Reward::PayBonus(int extraCoin, int bonus, engine::Text* counter) {
   if (Controller* app = Controller::Instance) app->SetRewardUser();

@@ -16,6 +16,6 @@ void WaitingScript::OnEnable() { StartCoroutine("Interface", Interface()); }
 
 void WaitingScript::OnDisable() { StopCoroutine("Interface"); }
 
-engine::Routine WaitingScript::Interface() { return CyclingLabel::Run(*this, text, kTexts); }
+engine::Routine WaitingScript::Interface() { return CyclingLabel::Run(*this, text, "connecting", kTexts); }
 
 }  // namespace game

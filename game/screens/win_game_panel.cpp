@@ -6,6 +6,7 @@
 #include "engine/core/field_visitor.h"
 #include "engine/core/game_object.h"
 #include "game/media/effect_controller.h"
+#include "game/media/language_manager.h"
 #include "game/progress/pref_info.h"
 #include "game/progress/pref_info1.h"
 #include "game/round/game_controller.h"
@@ -82,13 +83,13 @@ void WinGamePanel::SetUp() {
   ActiveAnim();
   const GameController* round = GameController::Instance;
   if (!round) return;
-  const std::string level = "LEVEL " + std::to_string(round->currentLevel);
+  const std::string level = LanguageManager::Translate("level", "LEVEL") + " " + std::to_string(round->currentLevel);
   for (engine::Text* text : {levelText.get(), levelText2.get()})
     if (text) text->text = level;
   const LevelMap* map = round->levelMap;
   if (round->gameMode != GameMode::Challenge || !map || !modeText) return;
-  if (map->gamemode == MODE::MODE4) modeText->text = "TIME LIMIT";
-  else if (map->gamemode == MODE::MODE5) modeText->text = "SHOT THE BOTTLE";
+  if (map->gamemode == MODE::MODE4) modeText->text = LanguageManager::Translate("mode_time_limit", "TIME LIMIT");
+  else if (map->gamemode == MODE::MODE5) modeText->text = LanguageManager::Translate("hud_shot_the_bottle", "SHOT THE BOTTLE");
 }
 
 int WinGamePanel::CoinPlus() const {
@@ -191,6 +192,7 @@ void WinGamePanel::Deactive() {
 void WinGamePanel::Close() {
   StopAllCoroutines();
   if (CoinController* coins = CoinController::Instance) coins->Clear();
+  if (GameController* round = GameController::Instance) round->totalCoin = PrefInfo::GetCoin();
   if (const Controller* app = Controller::Instance; app && app->coinText)
     app->coinText->text = std::to_string(PrefInfo::GetCoin());
   if (EffectController* effects = EffectController::Instance) effects->HideFireWork();

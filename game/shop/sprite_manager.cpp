@@ -16,11 +16,17 @@ void SpriteManager::Visit(engine::FieldVisitor& v) {
 
 void SpriteManager::Awake() { Instance = this; }
 
-std::string SpriteManager::BallSprite(int id) const {
-  if (id >= 0 && id < static_cast<int>(listBall.size())) return listBall[static_cast<size_t>(id)];
-  engine::LogWarning("sprite manager \"" + gameObject()->name() + "\": no ball skin " + std::to_string(id) + " (" +
-                     std::to_string(listBall.size()) + " listed)");
+namespace {
+std::string Listed(const std::vector<std::string>& list, int id, const char* kind, const std::string& owner) {
+  if (id >= 0 && id < static_cast<int>(list.size())) return list[static_cast<size_t>(id)];
+  engine::LogWarning("sprite manager \"" + owner + "\": no " + kind + " skin " + std::to_string(id) + " (" +
+                     std::to_string(list.size()) + " listed)");
   return {};
 }
+}  // namespace
+
+std::string SpriteManager::BallSprite(int id) const { return Listed(listBall, id, "ball", gameObject()->name()); }
+
+std::string SpriteManager::CupSprite(int id) const { return Listed(listCup, id, "cup", gameObject()->name()); }
 
 }  // namespace game

@@ -20,6 +20,8 @@ class SpriteManager : public engine::Behaviour {
 
   // The sprite of ball skin `id`; empty (with a warning) for an id the list does not have.
   std::string BallSprite(int id) const;
+  // The base name of cup skin `id` (its layers add "_back" and "_front"); empty likewise.
+  std::string CupSprite(int id) const;
 
   std::vector<std::string> listBall;
   std::vector<std::string> listCup;

@@ -9,7 +9,6 @@
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/random.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/tween/tween.h"
 #include "game/media/sound_manager.h"
 #include "game/round/game_controller.h"
@@ -97,6 +96,12 @@ void CupTrigger::OnEnable() {
   cup_motion::Tint(cup_motion::Sprites(*parent), engine::Color::white());
   HidePraise();
   StartCoroutine(ActiveOnStart());
+}
+
+// A time-limit cup that goes (scored, spilled or timed out) frees its spawn point.
+void CupTrigger::OnDisable() {
+  if (!IsTimeLimitRound()) return;
+  if (GameController* round = GameController::Instance) round->FreeSpawnPoint(currentSpawnIndex);
 }
 
 void CupTrigger::HidePraise() {

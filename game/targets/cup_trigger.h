@@ -29,6 +29,7 @@ class CupTrigger : public engine::Behaviour {
   engine::Routine MakeRoutine(std::string_view name) override;
   void Start() override;
   void OnEnable() override;
+  void OnDisable() override;
   void Update() override;
   void OnTriggerEnter2D(engine::Collider2D& other) override;
 

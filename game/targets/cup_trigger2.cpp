@@ -4,7 +4,6 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/log.h"
-#include "engine/physics/polygon_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/platform/random.h"
 #include "engine/render/sprite_renderer.h"

@@ -10,7 +10,6 @@
 #include "engine/tween/tween.h"
 #include "game/media/sound_manager.h"
 #include "game/round/game_controller.h"
-#include "game/round/game_ui.h"
 #include "game/round/level_map.h"
 #include "game/targets/cup_motion.h"
 
@@ -86,6 +85,12 @@ void GlassController::OnEnable() {
   for (int i = 0; i < kShards && i < static_cast<int>(listPiece.size()); ++i)
     SetActiveIfPresent(listPiece[static_cast<size_t>(i)], false);
   StartCoroutine(ActiveOnStart());
+}
+
+// A bottle-challenge glass that goes frees its spawn point.
+void GlassController::OnDisable() {
+  if (!IsBottleChallenge()) return;
+  if (GameController* round = GameController::Instance) round->FreeSpawnPoint(currentSpawnIndex);
 }
 
 engine::Routine GlassController::ActiveOnStart() {

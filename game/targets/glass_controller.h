@@ -33,6 +33,7 @@ class GlassController : public engine::Behaviour {
   void Awake() override;
   void Start() override;
   void OnEnable() override;
+  void OnDisable() override;
 
   // Shatters the glass; `dir` is a unit vector (the push the shards get) or zero (no push).
   void GlassBreak(glm::vec2 dir);

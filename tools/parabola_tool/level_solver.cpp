@@ -7,7 +7,9 @@
 #include "game/round/game_controller.h"
 #include "game/round/level_map.h"
 #include "tools/parabola_tool/headless_world.h"
+#include "tools/parabola_tool/round_progress.h"
 #include "tools/parabola_tool/task_pool.h"
+#include "tools/parabola_tool/timed_aim.h"
 
 namespace tool {
 namespace {
@@ -23,11 +25,27 @@ bool Better(const TrialResult& a, const TrialResult& b) {
 // After the winning throw, the replay lets the win settle on screen.
 constexpr int kAfterWinFrames = 60;
 
-int BallsOffered(const std::string& level) {
+// A timed round is won a second after its last target.
+constexpr int kAfterTimedWinFrames = 120;
+// A timed map hands out balls for as long as its clock runs; the search gives up after this many
+// per target.
+constexpr int kTimedBallsPerTarget = 3;
+// Aimed throws tried together for one ball of a timed map.
+constexpr size_t kTimedBatch = 32;
+
+struct Offer {
+  int balls = 0;
+  bool timed = false;
+};
+
+Offer BallsOffered(const std::string& level) {
   HeadlessWorld headless;
   game::Session session(headless.world(), game::Session::Options{});
-  if (!session.ready() || !session.StartLevel(level) || !session.round() || !session.round()->levelMap) return 0;
-  return session.round()->levelMap->numberOfBall;
+  if (!session.ready() || !session.StartLevel(level) || !session.round() || !session.round()->levelMap) return {};
+  const game::LevelMap& map = *session.round()->levelMap;
+  if (map.gamemode == game::MODE::MODE4 || map.gamemode == game::MODE::MODE5)
+    return {RoundProgress(*session.round()).goal() * kTimedBallsPerTarget, true};
+  return {map.numberOfBall, false};
 }
 }  // namespace
 
@@ -55,14 +73,18 @@ SolveResult LevelSolver::Solve() {
   const auto began = std::chrono::steady_clock::now();
   SolveResult out;
   out.level = level_;
-  out.balls = BallsOffered(level_);
+  const Offer offer = BallsOffered(level_);
+  out.balls = offer.balls;
+  timed_ = offer.timed;
   out.started = out.balls > 0;
   std::vector<game::ReplayStep> chosen;
   Headway headway;
   for (int ball = 0; ball < out.balls && !out.solved; ++ball) {
     const std::optional<Tried> best = SearchBall(chosen, headway, out);
     if (!best) break;
-    const int watched = best->result.won ? best->result.watchedFrames + kAfterWinFrames : best->result.watchedFrames;
+    const int afterWin = timed_ ? kAfterTimedWinFrames : kAfterWinFrames;
+    const int watched = best->result.won ? best->result.watchedFrames + afterWin : best->result.watchedFrames;
+    if (best->waitFrames > 0) chosen.push_back(game::ReplayWait{best->waitFrames / 60.0});
     for (const game::ReplayStep& step : ThrowTrial::StepsOf(best->shot, watched)) chosen.push_back(step);
     headway = {best->result.reached, best->result.switches};
     out.ballsUsed = ball + 1;
@@ -84,6 +106,7 @@ bool LevelSolver::GetsFurther(const TrialResult& result, Headway headway) {
 
 std::optional<LevelSolver::Tried> LevelSolver::SearchBall(const std::vector<game::ReplayStep>& before, Headway headway,
                                                           SolveResult& out) {
+  if (timed_) return SearchTimedBall(before, headway, out);
   std::vector<Tried> tried = TryAll(grid_.Coarse(), before, headway.reached, out);
   if (tried.empty()) return std::nullopt;
   std::stable_sort(tried.begin(), tried.end(), [](const Tried& a, const Tried& b) { return Better(a.result, b.result); });
@@ -91,6 +114,25 @@ std::optional<LevelSolver::Tried> LevelSolver::SearchBall(const std::vector<game
   const Tried& best = tried.front();
   if (!GetsFurther(best.result, headway)) return std::nullopt;
   return best;
+}
+
+std::optional<LevelSolver::Tried> LevelSolver::SearchTimedBall(const std::vector<game::ReplayStep>& before,
+                                                               Headway headway, SolveResult& out) {
+  const AimPlan plan = TimedAim::Ranked(level_, before);
+  std::vector<game::ReplayStep> waited = before;
+  if (plan.waitFrames > 0) waited.push_back(game::ReplayWait{plan.waitFrames / 60.0});
+  const std::vector<ThrowVector>& aimed = plan.shots;
+  for (size_t first = 0; first < aimed.size(); first += kTimedBatch) {
+    const auto from = aimed.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto to = aimed.begin() + static_cast<std::ptrdiff_t>(std::min(aimed.size(), first + kTimedBatch));
+    std::vector<Tried> tried = TryAll({from, to}, waited, headway.reached, out);
+    auto best = std::min_element(tried.begin(), tried.end(),
+                                 [](const Tried& a, const Tried& b) { return Better(a.result, b.result); });
+    if (best == tried.end() || !GetsFurther(best->result, headway)) continue;
+    best->waitFrames = plan.waitFrames;
+    return *best;
+  }
+  return std::nullopt;
 }
 
 std::vector<LevelSolver::Tried> LevelSolver::TryAll(const std::vector<ThrowVector>& shots,

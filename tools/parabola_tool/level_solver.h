@@ -46,10 +46,13 @@ class LevelSolver {
   struct Tried {
     ThrowVector shot;
     TrialResult result;
+    int waitFrames = 0;  // before the throw, after the ball is ready (timed maps wait for a target)
   };
   // The best throw for the next ball after `before`, which got as far as `headway`; none when
   // no throw gets further.
   std::optional<Tried> SearchBall(const std::vector<game::ReplayStep>& before, Headway headway, SolveResult& out);
+  // Timed maps: the throws aimed at the targets standing when the ball is thrown, a few at a time.
+  std::optional<Tried> SearchTimedBall(const std::vector<game::ReplayStep>& before, Headway headway, SolveResult& out);
   static bool GetsFurther(const TrialResult& result, Headway headway);
   std::vector<Tried> TryAll(const std::vector<ThrowVector>& shots, const std::vector<game::ReplayStep>& before,
                             int reachedBefore, SolveResult& out);
@@ -59,6 +62,7 @@ class LevelSolver {
   std::string level_;
   SearchGrid grid_;
   TaskPool* pool_;
+  bool timed_ = false;
 };
 
 }  // namespace tool

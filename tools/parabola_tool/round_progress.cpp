@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "game/mechanisms/door_button.h"
+#include "game/progress/pref_info.h"
 #include "game/progress/pref_info1.h"
 #include "game/round/game_controller.h"
 #include "game/round/level_map.h"
@@ -17,8 +18,14 @@ int GoalOf(const game::LevelMap* map) {
   switch (map->gamemode) {
     case MODE::MODE2: return map->numberOfStar;
     case MODE::MODE3: return map->numberOfGlass;
+    case MODE::MODE4: return map->Challenge_TotalTargetBall;
+    case MODE::MODE5: return map->Challenge_TotalTargetBottle;
     default: return map->numberOfCup;
   }
+}
+
+bool IsTimed(const game::LevelMap* map) {
+  return map && (map->gamemode == MODE::MODE4 || map->gamemode == MODE::MODE5);
 }
 
 void CollectActive(engine::GameObject& object, const TargetKind::Predicate& counts,
@@ -39,17 +46,28 @@ int RoundProgress::Reached() const {
   switch (map->gamemode) {
     case MODE::MODE2: return round_.currentStarCollected;
     case MODE::MODE3: return map->numberOfGlass - round_.numberOfGlass;
+    case MODE::MODE5: return round_.numberGlassBreak;
     default: return round_.currentCupSuccess;
   }
 }
 
-// A won normal round stores the level as won; that is what the player's progress keeps.
+// A won normal round stores the level as won, a won challenge round the next level of its
+// challenge; that is what the player's progress keeps.
 bool RoundProgress::Won() const {
+  if (round_.gameMode == game::GameMode::Challenge)
+    return game::PrefInfo::GetChallengeLevel(round_.challengeMode) > round_.currentLevel;
   const game::PrefInfo1* store = game::PrefInfo1::Instance;
   return store && store->GetStateLevel(round_.currentLevel) == game::PrefInfo1::kLevelWon;
 }
 
-bool RoundProgress::Lost() const { return round_.GameState == game::GAMESTATE::EndGame && !Won(); }
+bool RoundProgress::timed() const { return IsTimed(round_.levelMap.get()); }
+
+// A timed round that has reached its goal waits a second for its win with the round already
+// ended; it is not lost.
+bool RoundProgress::Lost() const {
+  if (round_.GameState != game::GAMESTATE::EndGame || Won()) return false;
+  return !IsTimed(round_.levelMap.get()) || Reached() < goal_;
+}
 
 int RoundProgress::SwitchesPressed() const {
   const game::LevelMap* map = round_.levelMap;
@@ -69,7 +87,11 @@ std::vector<engine::Ref<engine::GameObject>> RoundProgress::OpenTargets() const 
   std::vector<engine::Ref<engine::GameObject>> targets;
   const game::LevelMap* map = round_.levelMap;
   if (!map || !map->content) return targets;
-  CollectActive(*map->content, TargetKind::ScoredBy(map->gamemode), targets);
+  // Timed cups come from the round's pool, timed glasses stand beside the level's copy.
+  engine::GameObject* searched = map->content;
+  if (map->gamemode == MODE::MODE4) searched = round_.beerCupPool;
+  if (map->gamemode == MODE::MODE5) searched = map->gameObject();
+  if (searched) CollectActive(*searched, TargetKind::ScoredBy(map->gamemode), targets);
   return targets;
 }
 

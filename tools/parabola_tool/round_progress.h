@@ -19,6 +19,8 @@ class RoundProgress {
 
   // The number the level's goal asks for (numberOfCup, numberOfStar or numberOfGlass).
   int goal() const { return goal_; }
+  // A timed map (MODE4, MODE5): its targets keep appearing against the clock.
+  bool timed() const;
   // Targets reached so far; the whole goal once the round is won.
   int Reached() const;
   bool Won() const;

@@ -28,9 +28,11 @@ bool ParseJobs(const std::string& text, int& jobs) {
 
 // Timed challenge maps spawn their targets at random moments and places; the solver plays the
 // fixed levels of the normal list.
-bool IsNormalLevel(const std::string& name) {
+// The lists whose levels end in a win: the normal levels and the timed challenges (the endless
+// climb has no goal to reach).
+bool IsSolvableLevel(const std::string& name) {
   const auto parsed = game::Session::ParseLevelName(name);
-  return parsed && parsed->first == game::GameModeNew::Normal;
+  return parsed && parsed->first != game::GameModeNew::Endless;
 }
 
 std::optional<SolveOptions> Parse(const std::vector<std::string>& args, std::ostream& err) {
@@ -48,8 +50,8 @@ std::optional<SolveOptions> Parse(const std::vector<std::string>& args, std::ost
     } else if (arg.starts_with("--")) {
       err << "solve: unknown option '" << arg << "'\n" << kUsage;
       return std::nullopt;
-    } else if (!IsNormalLevel(arg)) {
-      err << "solve: '" << arg << "' is not a normal level such as \"Normal/Level 3\"\n";
+    } else if (!IsSolvableLevel(arg)) {
+      err << "solve: '" << arg << "' is not a level with a goal, such as \"Normal/Level 3\" or \"TimeLimit/Level 1\"\n";
       return std::nullopt;
     } else {
       options.levels.push_back(arg);

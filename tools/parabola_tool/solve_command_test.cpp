@@ -25,8 +25,8 @@ TEST(SolveCommandTest, RefusesWhatItCannotSolveBeforeStartingAnyWorker) {
       {{}, "usage"},
       {{"Normal/Level 1", "--jobs", "0"}, "--jobs takes a whole number of at least 1"},
       {{"Normal/Level 1", "--fast"}, "unknown option '--fast'"},
-      {{"TimeLimit/Level 1"}, "not a normal level"},
-      {{"../Level 1"}, "not a normal level"},
+      {{"Endless/Level 1"}, "not a level with a goal"},
+      {{"../Level 1"}, "not a level with a goal"},
   };
   for (const Case& c : cases) {
     std::string err;

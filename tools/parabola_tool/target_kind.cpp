@@ -13,7 +13,8 @@ bool TargetKind::IsGlass(const engine::GameObject& object) { return object.Compa
 TargetKind::Predicate TargetKind::ScoredBy(game::MODE mode) {
   switch (mode) {
     case game::MODE::MODE2: return IsStar;
-    case game::MODE::MODE3: return IsGlass;
+    case game::MODE::MODE3:
+    case game::MODE::MODE5: return IsGlass;
     default: return IsCountingCup;
   }
 }

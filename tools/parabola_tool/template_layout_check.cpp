@@ -72,6 +72,10 @@ void TemplateLayoutCheck::Run(CheckedTemplate& checked) {
   if (!Child(*map, 3)) checked.ReportAt(*map, "the template map has no child 3 (the stickman holder)");
   const game::LevelMap* levelMap = checked.levelMap();
   if (levelMap && IsTimed(levelMap->gamemode)) CheckSpawnPoints(checked, *map, game::ToString(levelMap->gamemode));
+  // The bottles and glasses of a bottle map are placed under child 0 of the root's child 2.
+  const engine::GameObject* spawned = Child(root, 2);
+  if (levelMap && levelMap->gamemode == game::MODE::MODE5 && !(spawned && Child(*spawned, 0)))
+    checked.ReportAt(root, "a MODE5 map needs a root child 2 with a child 0 (where its bottles and glasses go)");
 }
 
 }  // namespace tool

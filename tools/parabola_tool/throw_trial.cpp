@@ -61,12 +61,15 @@ class Watch {
     const engine::Ref<engine::GameObject> ball = session_.round()->currentBallObj;
     const std::vector<engine::Ref<engine::GameObject>> targets = progress.OpenTargets();
     int quiet = 0;
-    int reached = progress.Reached();
+    const int atRelease = progress.Reached();
+    int reached = atRelease;
     for (int frame = 1; frame <= ThrowTrial::kWatchFrames && quiet < ThrowTrial::kQuietFrames; ++frame) {
       Frame();
       result_.watchedFrames = frame;
       if (Over(progress)) break;
       const int now = progress.Reached();
+      // On a timed map the clock runs on: the next ball goes as soon as this one has scored.
+      if (progress.timed() && now > atRelease) break;
       quiet = now != reached ? 0 : OutOfPlay(ball, frame) ? quiet + 1 : 0;
       reached = now;
       if (frame % 2 == 0) result_.closest = std::min(result_.closest, NearestTarget(ball, targets));

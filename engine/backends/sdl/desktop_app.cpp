@@ -13,11 +13,13 @@
 #include "engine/backends/sdl/sdl_audio_backend.h"
 #include "engine/backends/sdl/sdl_event_translator.h"
 #include "engine/backends/sdl/sdl_render_device.h"
+#include "engine/backends/sdl/sdl_rumbler.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/content_dir.h"
+#include "engine/platform/haptics.h"
 #include "engine/platform/user_data_dir.h"
 #include "engine/render/render_system.h"
 #include "engine/ui/event_system.h"
@@ -187,6 +189,9 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
     auto* render = AddFrontendSystems(world, *device);
     world.AddSystem<AudioSystem>(SdlAudioBackend::OpenOrSilent(), contentDir() / "sounds");
     FocusForwarder focus(world);
+    // Only the windowed game rumbles: a headless run has nobody holding the controller.
+    SdlRumbler rumbler;
+    Haptics::Rumbler previousRumbler = Haptics::SetRumbler([&rumbler](int ms) { return rumbler.Rumble(ms); });
     if (hooks.buildScene) hooks.buildScene(world);
 
     SdlEventTranslator translator;
@@ -233,6 +238,7 @@ int DesktopApp::RunWindowed(const DesktopHooks& hooks) {
       }
     }
     if (hooks.afterRun) hooks.afterRun(world);
+    Haptics::SetRumbler(std::move(previousRumbler));
   }
   device.reset();
   SDL_DestroyWindow(window);

@@ -120,6 +120,12 @@ std::span<const InputEvent> SdlEventTranslator::Translate(const SDL_Event& event
       return One(down ? InputEvent::PointerDown(id, at, PointerSource::Touch)
                       : InputEvent::PointerMove(id, at, PointerSource::Touch));
     }
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) return {};
+      const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      const glm::vec2 notches = glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * flip;
+      return One(InputEvent::Scroll(MousePixels(event.wheel.mouseX, event.wheel.mouseY), notches));
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const Key key = KeyFromSdl(event.key.keysym.sym);

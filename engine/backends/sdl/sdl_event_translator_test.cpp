@@ -62,6 +62,17 @@ TEST_F(Translator, MouseBecomesPointersInPixelsFromTheBottomLeft) {
   EXPECT_TRUE(Translate(translator, MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5, SDL_TOUCH_MOUSEID)).empty());
 }
 
+TEST_F(Translator, TheMouseWheelScrollsWhereTheMouseIs) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.preciseY = -1.5f;
+  e.wheel.mouseX = 100;
+  e.wheel.mouseY = 10;
+  EXPECT_EQ(Translate(translator, e), (std::vector{InputEvent::Scroll({200, 1900}, {0, -1.5f})}));
+  e.wheel.direction = SDL_MOUSEWHEEL_FLIPPED;
+  EXPECT_EQ(Translate(translator, e), (std::vector{InputEvent::Scroll({200, 1900}, {0, 1.5f})}));
+}
+
 TEST_F(Translator, FingersTakePointerZeroThenFurtherIds) {
   const auto first = Translate(translator, Finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f));
   EXPECT_EQ(first, (std::vector{InputEvent::PointerDown(0, {540, 1440}, PointerSource::Touch)}));

@@ -289,8 +289,12 @@ std::optional<TextureInfo> SdlRenderDevice::LoadSvg(const std::string& path, flo
   if (!size) return std::nullopt;
   SDL_Surface* surface = RasterOf(*text, *size, error);
   if (!surface) return std::nullopt;
+  return TextureOf(surface, error);
+}
+
+std::optional<TextureInfo> SdlRenderDevice::TextureOf(SDL_Surface* surface, std::string& error) {
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  const TextureInfo info{0, surface->w, surface->h};
+  const int width = surface->w, height = surface->h;
   const bool opaque = IsOpaque(surface);
   SDL_FreeSurface(surface);
   if (!texture) {
@@ -301,7 +305,7 @@ std::optional<TextureInfo> SdlRenderDevice::LoadSvg(const std::string& path, flo
   // Pictures without transparency (skies, backdrops) are copied, not blended: far quicker in
   // the software renderer.
   if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  return TextureInfo{id, info.width, info.height, opaque};
+  return TextureInfo{id, width, height, opaque};
 }
 
 std::optional<TextureInfo> SdlRenderDevice::LoadPng(const std::string& path, std::string& error) {
@@ -316,17 +320,7 @@ std::optional<TextureInfo> SdlRenderDevice::LoadPng(const std::string& path, std
     error = SdlError();
     return std::nullopt;
   }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-  const int width = surface->w, height = surface->h;
-  const bool opaque = IsOpaque(surface);
-  SDL_FreeSurface(surface);
-  if (!texture) {
-    error = SdlError();
-    return std::nullopt;
-  }
-  const TextureId id = Keep(texture);
-  if (opaque) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  return TextureInfo{id, width, height, opaque};
+  return TextureOf(surface, error);
 }
 
 TextureId SdlRenderDevice::CreateTexture(int width, int height, std::span<const std::uint32_t> rgba) {

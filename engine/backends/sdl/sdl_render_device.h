@@ -58,6 +58,8 @@ class SdlRenderDevice final : public RenderDevice {
  private:
   SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
   TextureId Keep(SDL_Texture* texture);
+  // A texture of a surface of ARGB pixels, which it frees.
+  std::optional<TextureInfo> TextureOf(SDL_Surface* surface, std::string& error);
   SDL_Texture* Find(TextureId id) const;
   TTF_Font* SizedFont(FontId font, int pixelSize);
   // The SVG's pixels at `size`: kept ones when sound, else freshly drawn (and kept).

@@ -13,6 +13,7 @@ class FakeRoundHost final : public RoundHost {
   void ActiveGame(const LevelData& levelData) override { calls.push_back("ActiveGame " + std::to_string(levelData.level)); }
   void PrepareGame(const LevelData& levelData) override { calls.push_back("PrepareGame " + std::to_string(levelData.level)); }
   void NextLevel() override { calls.push_back("NextLevel"); }
+  void PrepareMenu(bool toMenu) override { calls.push_back(toMenu ? "PrepareMenu level page" : "PrepareMenu"); }
   bool IsWinScreenOpen() const override { return winScreenOpen; }
   bool IsGameOverScreenOpen() const override { return gameOverScreenOpen; }
   void OpenWinScreen() override { winScreenOpen = true; }
@@ -22,6 +23,8 @@ class FakeRoundHost final : public RoundHost {
     return offersThirdStar;
   }
   void ShowTopBar() override { calls.push_back("ShowTopBar"); }
+  void OpenContinuePanel() override { calls.push_back("OpenContinuePanel"); }
+  void SetReviveAction(std::function<void()> action) override { revive = std::move(action); }
   void HideBackgroundAnimation() override {}
   void SetCurrentScreen(screen value) override { current = value; }
   void SetCanBack(bool value) override { canBack = value; }
@@ -41,6 +44,7 @@ class FakeRoundHost final : public RoundHost {
   screen current = screen::shop;
   bool canBack = true;
   bool isTest = false;
+  std::function<void()> revive;
   bool offersThirdStar = false;
   int currentChapter = 0;
 };

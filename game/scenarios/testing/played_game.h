@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/world.h"
 #include "game/replay/session.h"
 #include "game/replay/state_dump.h"
 #include "game/round/game_controller.h"

@@ -7,10 +7,10 @@
 
 #include <glm/vec2.hpp>
 
-#include "engine/core/log.h"
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
+#include "engine/core/log.h"
 #include "engine/core/transform.h"
+#include "engine/core/world.h"
 #include "engine/data/resources.h"
 
 namespace game::testing {

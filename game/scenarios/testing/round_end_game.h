@@ -4,42 +4,32 @@
 // call, and adverts that wait until the test ends them.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
-#include <nlohmann/json.hpp>
 
 #include "engine/prefs/player_prefs.h"
 #include "game/replay/replay.h"
-#include "game/replay/session.h"
-#include "game/replay/state_dump.h"
-#include "game/round/game_controller.h"
-#include "game/screens/controller.h"
+#include "game/scenarios/testing/played_game.h"
 #include "game/services/desktop_ads_service.h"
 #include "game/services/headless_advert_presenter.h"
 
 namespace game::testing {
 
-struct RoundEndGame {
+struct RoundEndGame : Game {
   // Throws as the kept replays write them: pressed mid-screen and pulled by this much.
   static constexpr glm::vec2 kPress{0.5f, -1.0f};
   // Level 1: its cup stands on the open grass.
   static constexpr glm::vec2 kIntoTheCup{-2.057f, -2.832f};
   static constexpr glm::vec2 kShortOfIt{-0.8f, 0.0f};
 
-  explicit RoundEndGame(const ReplayPrefs& prefs = {}) {
-    Session::Options options;
-    options.prefs = prefs;
-    session = std::make_unique<Session>(options);
-    session->RunFrames(2);
+  explicit RoundEndGame(const ReplayPrefs& prefs = {}) : Game(prefs) {
     auto* ads = dynamic_cast<DesktopAdsService*>(AdsService::Instance());
     if (ads) ads->SetPresenter(&adverts);
   }
-
-  Controller& app() const { return *Controller::Instance; }
-  GameController& round() const { return *GameController::Instance; }
+  // The session goes before the presenter it shows adverts on.
+  ~RoundEndGame() { session.reset(); }
 
   void Start(const std::string& level) { ASSERT_TRUE(session->StartLevel(level)) << level; }
   // Throws one ball for each pull, a little over a second apart.
@@ -51,12 +41,6 @@ struct RoundEndGame {
     }
     Play(std::move(steps));
   }
-  void Play(std::vector<ReplayStep> steps) {
-    Replay replay;
-    replay.steps = std::move(steps);
-    std::string error;
-    EXPECT_TRUE(session->Play(replay, "test", error)) << error;
-  }
   // Runs frames until `done` holds, at most `seconds` of game time; false when it never did.
   template <class Done>
   bool RunUntil(Done done, float seconds = 10) {
@@ -65,15 +49,9 @@ struct RoundEndGame {
   }
   void Run(float seconds) { session->RunSeconds(seconds); }
 
-  // The path of the active control that calls `call`; empty when none does.
-  std::string ControlCalling(const std::string& call) const {
-    for (const auto& control : StateDump::Controls(session->world()))
-      for (const auto& made : control["calls"])
-        if (made == call) return control["path"];
-    return "";
-  }
   bool Shows(const std::string& call) const { return !ControlCalling(call).empty(); }
-  // Presses the control that calls `call`, and lets its press animation finish.
+  // Presses the control that calls `call`, and lets its press animation finish (the round-end
+  // panels animate quicker than the menus).
   void Press(const std::string& call) {
     const std::string path = ControlCalling(call);
     ASSERT_FALSE(path.empty()) << "no active control calls " << call;
@@ -82,18 +60,8 @@ struct RoundEndGame {
   void Back() { Play({ReplayKey{"back"}, ReplayWait{0.1}}); }
 
   static int Stored(const std::string& key) { return engine::PlayerPrefs::GetInt(key, -1); }
-  std::string Text(const std::string& path) const {
-    return session->Dump()["texts"].value(path, std::string("(none)"));
-  }
 
   HeadlessAdvertPresenter adverts;
-  std::unique_ptr<Session> session;
 };
-
-inline ReplayPrefs Ints(std::map<std::string, int> ints) {
-  ReplayPrefs prefs;
-  prefs.ints = std::move(ints);
-  return prefs;
-}
 
 }  // namespace game::testing
