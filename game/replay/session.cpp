@@ -8,7 +8,6 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_manager.h"
-#include "engine/platform/open_url.h"
 #include "engine/input/input.h"
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
@@ -80,11 +79,6 @@ void Session::Begin(const Options& options) {
   if (!options.realTime) {
     engine::WallClock::Freeze(StartMoment());
     engine::SceneManager::SetReadsInBackground(false);
-    // A replayed or headless run opens no browser; the link is noted instead.
-    engine::SetUrlSpawner([](const std::string& url) {
-      engine::LogInfo("link not opened in a headless run: " + url);
-      return true;
-    });
   }
   if (options.prefsFile.empty()) engine::PlayerPrefs::OpenInMemory();
   else engine::PlayerPrefs::OpenFile(options.prefsFile);
