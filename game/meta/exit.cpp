@@ -1,3 +1,4 @@
+#include "game/media/language_manager.h"
 #include "game/meta/exit.h"
 
 #include "engine/anim/animator.h"
@@ -36,8 +37,8 @@ void Exit::SetUp() {
   Controller* app = Controller::Instance;
   if (app) app->current = screen::quit;
   const float since = engine::Time::unscaledTime() - (app ? app->sceneLoadedAt : 0.f);
-  // No language table is loaded on this build: the player reads the English text.
-  if (engine::Text* label = text) label->text = Message(kEnglishText, static_cast<int>(since / 60));
+  if (engine::Text* label = text)
+    label->text = Message(LanguageManager::Translate(kTextKey, kEnglishText), static_cast<int>(since / 60));
   if (AdsService* ads = AdsService::Instance()) ads->ShowInterstitial();
   Active();
 }

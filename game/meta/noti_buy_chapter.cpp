@@ -8,6 +8,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/routine/awaitables.h"
 #include "game/media/effect_controller.h"
+#include "game/media/language_manager.h"
 #include "game/media/sound_manager.h"
 #include "game/progress/pref_info1.h"
 #include "game/progress/pref_keys.h"
@@ -84,13 +85,15 @@ float NotiBuyChapter::WaitSeconds() const {
 }
 
 void NotiBuyChapter::DisplayInGame() {
-  Display("You're completed " + Orange("CHAPTER " + std::to_string(chap - 1)), "Next chapter is PREMIUM!");
+  Display(LanguageManager::Format("premium_completed", "You're completed " + Orange("CHAPTER {0}"), std::to_string(chap - 1)),
+          LanguageManager::Translate("premium_next", "Next chapter is PREMIUM!"));
   if (Controller* app = Controller::Instance) app->placePremium = "end";
   StartWaitIfNew();
 }
 
 void NotiBuyChapter::DisplayOutGame() {
-  Display("Welcome to " + Orange("CHAPTER " + std::to_string(chap)), "This chapter is PREMIUM!");
+  Display(LanguageManager::Format("premium_welcome", "Welcome to " + Orange("CHAPTER {0}"), std::to_string(chap)),
+          LanguageManager::Translate("premium_text", "This chapter is PREMIUM!"));
   StartWaitIfNew();
 }
 
@@ -104,7 +107,7 @@ void NotiBuyChapter::Display(const std::string& welcome, const std::string& seco
   }
   if (engine::Text* text = welcomeChapterTxt) text->text = welcome;
   if (engine::Text* text = nextChapter) text->text = second;
-  if (engine::Text* text = watchTxt) text->text = "UNLOCK CHAPTER " + std::to_string(chap) + " NOW!";
+  if (engine::Text* text = watchTxt) text->text = LanguageManager::Format("premium_unlock_now", "UNLOCK CHAPTER {0} NOW!", std::to_string(chap));
 }
 
 void NotiBuyChapter::StartWaitIfNew() {

@@ -5,6 +5,7 @@
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "game/media/effect_controller.h"
+#include "game/media/language_manager.h"
 #include "game/media/sound_manager.h"
 #include "game/progress/pref_info1.h"
 #include "game/round/game_controller.h"
@@ -37,9 +38,11 @@ void NotiNextChapter::Display() {
   const GameController* round = GameController::Instance;
   const int finished = round ? (round->currentLevel - 1) / 12 : chap - 2;
   if (engine::Text* text = currentChapterTxt)
-    text->text = "You've finished <color=#F05F0C>CHAPTER " + std::to_string(finished + 1) + "</color>";
+    text->text = LanguageManager::Format("next_chapter_finished", "You've finished <color=#F05F0C>CHAPTER {0}</color>",
+                                         std::to_string(finished + 1));
   if (engine::Text* text = nextChapterTxt)
-    text->text = "Welecome to <color=#F05F0C>CHAPTER " + std::to_string(finished + 2) + "</color>";
+    text->text = LanguageManager::Format("next_chapter_welcome", "Welecome to <color=#F05F0C>CHAPTER {0}</color>",
+                                         std::to_string(finished + 2));
   if (engine::Text* text = starText) text->text = std::to_string(Controller::GetStarInChaper(chap - 1)) + "/36";
 }
 

@@ -1,3 +1,4 @@
+#include "game/media/language_manager.h"
 #include "game/meta/setting_panel.h"
 
 #include <exception>
@@ -72,7 +73,7 @@ void SettingPanel::Init() {
 }
 
 void SettingPanel::SetUp() {
-  if (engine::Text* text = versionTxt) text->text = "VERSION: " + std::string(engine::Application::version());
+  if (engine::Text* text = versionTxt) text->text = LanguageManager::Translate("settings_version", "VERSION:") + " " + std::string(engine::Application::version());
   if (engine::Text* text = dateTxt) text->text = dateVersion;
   if (Controller* app = Controller::Instance) app->current = screen::setting;
   DisplayButton();
@@ -85,17 +86,20 @@ void SettingPanel::Close() {
 
 void SettingPanel::DisplayButton() {
   const SoundManager* sounds = SoundManager::Instance;
-  ShowSwitch(musicOnButton, musicOffButton, musicText, "MUSIC", sounds && ChannelOn(sounds->sound));
-  ShowSwitch(soundOnButton, soundOffButton, soundText, "SOUND", sounds && ChannelOn(sounds->sfx));
-  ShowSwitch(notiOnButton, notiOffButton, notiText, "VIBRA",
+  ShowSwitch(musicOnButton, musicOffButton, musicText, LanguageManager::Translate("settings_music", "MUSIC"),
+             sounds && ChannelOn(sounds->sound));
+  ShowSwitch(soundOnButton, soundOffButton, soundText, LanguageManager::Translate("settings_sound", "SOUND"),
+             sounds && ChannelOn(sounds->sfx));
+  ShowSwitch(notiOnButton, notiOffButton, notiText, LanguageManager::Translate("settings_vibration", "VIBRA"),
              engine::PlayerPrefs::GetInt(PrefKeys::kVibra, 1) == 1);
   const Controller* app = Controller::Instance;
   TintTestButton(app && app->isTest);
 }
 
 void SettingPanel::ShowSwitch(engine::GameObject* onButton, engine::GameObject* offButton, engine::Text* caption,
-                              const char* label, bool on) {
-  if (caption) caption->text = std::string(label) + (on ? ": ON" : ": OFF");
+                              const std::string& label, bool on) {
+  if (caption)
+    caption->text = label + ": " + (on ? LanguageManager::Translate("settings_on", "ON") : LanguageManager::Translate("settings_off", "OFF"));
   if (onButton) onButton->SetActive(on);
   if (offButton) offButton->SetActive(!on);
 }

@@ -49,7 +49,7 @@ class SettingPanel final : public Panel {
  private:
   // Shows the face for `on` of a switch and its caption ("MUSIC: ON").
   static void ShowSwitch(engine::GameObject* onButton, engine::GameObject* offButton, engine::Text* caption,
-                         const char* label, bool on);
+                         const std::string& label, bool on);
   void SetMusic(bool on);
   void SetSound(bool on);
   void SetVibration(bool on);

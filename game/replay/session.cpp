@@ -8,6 +8,7 @@
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/data/scene_manager.h"
+#include "engine/platform/open_url.h"
 #include "engine/input/input.h"
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
@@ -79,6 +80,14 @@ void Session::Begin(const Options& options) {
   if (!options.realTime) {
     engine::WallClock::Freeze(StartMoment());
     engine::SceneManager::SetReadsInBackground(false);
+    // A replayed or headless run opens no browser; the link is noted instead. A borrowed world
+    // keeps the opener its owner set (the desktop app's headless run lists the links it notes).
+    if (ownWorld_) {
+      engine::SetUrlSpawner([](const std::string& url) {
+        engine::LogInfo("link not opened in a headless run: " + url);
+        return true;
+      });
+    }
   }
   if (options.prefsFile.empty()) engine::PlayerPrefs::OpenInMemory();
   else engine::PlayerPrefs::OpenFile(options.prefsFile);

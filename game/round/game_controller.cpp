@@ -322,6 +322,8 @@ engine::Routine GameController::SpawnObject() {
       if (GameState != GAMESTATE::Playing) co_return;
       co_await engine::Wait(engine::Random::Range(1.0f, 3.0f));
     }
+    // A level left without its round being reset takes its spawn points with it.
+    if (!checkPoint) co_return;
     SpawnAtFreePoint();
   }
 }
@@ -331,7 +333,7 @@ void GameController::SpawnAtFreePoint() {
   for (const int index : mixIndex) {
     SpawnPosition* point = spawnPositions[static_cast<size_t>(index)];
     if (!point) {
-      engine::LogError("spawn point " + std::to_string(index) + " is Destroyed");
+      engine::LogInfo("spawn point " + std::to_string(index) + " is Destroyed");
       continue;
     }
     if (point->isCanSpawn) continue;

@@ -169,8 +169,8 @@ void LevelMap::Active() {
 }
 
 engine::Routine LevelMap::StartFreeze() {
-  freezing_ = true;
   engine::Time::SetTimeScale(0);
+  freezing_ = true;
   co_await engine::WaitRealtime(kStartFreezeSeconds);
   freezing_ = false;
   engine::Time::SetTimeScale(1);
@@ -178,7 +178,6 @@ engine::Routine LevelMap::StartFreeze() {
 
 void LevelMap::OnDisable() {
   if (!freezing_) return;
-  // The routine stops with the object; without this the game would stay frozen.
   freezing_ = false;
   engine::Time::SetTimeScale(1);
 }

@@ -27,6 +27,9 @@ class LevelMap : public engine::Behaviour {
   static constexpr float kStartFreezeSeconds = 0.2f;
 
   void Visit(engine::FieldVisitor& v) override;
+  // A level hidden during its start freeze takes the freeze away with it: the routine that would
+  // end it stops with the level.
+  void OnDisable() override;
 
   void SetUp(const LevelData& levelData, IOnLevelFinished* listener);
   void Init();

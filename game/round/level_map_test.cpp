@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/time.h"
+#include "game/round/spawn_position.h"
 #include "game/round/testing/level_fixture.h"
 
 namespace game {
@@ -64,6 +65,22 @@ TEST(LevelMapTest, TimedMapsFindTheirBallPositionAndCheckPoint) {
   ASSERT_TRUE(map->checkPoint);
   EXPECT_EQ(map->checkPoint->transform()->childCount(), 4);
   EXPECT_TRUE(map->ballPosition);
+  // The spawn points are numbered in child order and free.
+  const auto& points = map->checkPoint->transform()->children();
+  for (size_t i = 0; i < points.size(); ++i) {
+    const auto* point = points[i]->gameObject()->GetComponent<SpawnPosition>();
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->Index, static_cast<int>(i));
+    EXPECT_FALSE(point->isCanSpawn);
+  }
+}
+
+TEST(LevelMapTest, ALevelHiddenDuringItsStartFreezeLeavesTimeRunning) {
+  RoundScene scene;
+  LevelMap* map = scene.StartRound(MakeTemplate(scene.world, MODE::MODE1, 3));
+  ASSERT_EQ(engine::Time::timeScale(), 0);
+  map->HideLevel();
+  EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 TEST(LevelMapTest, SetUpActivatesTheFirstBallAndFreezesForAMomentOfRealTime) {

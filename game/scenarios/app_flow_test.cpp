@@ -272,16 +272,22 @@ TEST(AppFlowTest, TheBackKeyDoesNothingWhileAPanelLocksIt) {
 }
 
 TEST(AppFlowTest, BackFromARoundGoesToTheMenuItCameFromOrHome) {
-  // The chapter and challenge menus come with their own screens; until the scene has them a round
-  // started from them goes home too, never to an empty sky.
+  // A challenge round goes back to the challenge menu. A round started from PLAY has no chapter
+  // page to return to, so even with the chapter menu named as where it came from it goes home,
+  // never to an empty sky.
   for (const screen from : {screen::home, screen::menuchap, screen::menuChallenge}) {
     Game game;
     game.Press("HomeController.OnClickPlayNowBtn");
     game.app().prev = from;
     game.app().mode = from == screen::menuChallenge ? GameMode::Challenge : GameMode::Normal;
     game.Back();
-    EXPECT_EQ(game.Dump()["screen"], "home") << ToString(from);
-    EXPECT_NE(game.ControlCalling("HomeController.OnClickPlayNowBtn"), "") << ToString(from);
+    if (from == screen::menuChallenge) {
+      EXPECT_EQ(game.Dump()["screen"], "menuChallenge");
+      EXPECT_NE(game.ControlCalling("ChallengeModeBtn.OnSelected"), "");
+    } else {
+      EXPECT_EQ(game.Dump()["screen"], "home") << ToString(from);
+      EXPECT_NE(game.ControlCalling("HomeController.OnClickPlayNowBtn"), "") << ToString(from);
+    }
   }
 }
 

@@ -47,5 +47,21 @@ TEST(ChallengeLevelsTest, EveryBottleLevelIsWonByItsKeptReplay) {
   ExpectKeptReplaysWin({"BottleGlass", ChallengeMode::ShotTheBottle, LevelGenerator::kDefaultChallengeLevels[1]});
 }
 
+// The kept climb scores with clean shots in a row, misses three times, declines the continue and
+// ends; the game-over panel keeps the best score.
+TEST(ChallengeLevelsTest, TheKeptClimbScoresThenEndsAfterThreeMisses) {
+  const std::filesystem::path file = std::filesystem::path(PARABOLA_CONTENT_DIR) / "solutions" / "Endless" / "Level 1.json";
+  std::string error;
+  const std::optional<Replay> replay = Replay::Load(file, error);
+  ASSERT_TRUE(replay) << error;
+  Session session(Session::ForReplay(*replay));
+  ASSERT_TRUE(session.StartLevel(replay->startLevel));
+  ASSERT_TRUE(session.Play(*replay, file.string(), error)) << error;
+  const GameController& round = *session.round();
+  EXPECT_GE(round.currentScoreEndless, 10);
+  EXPECT_EQ(round.GameState, GAMESTATE::EndGame);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::kScoreEndless, 0), round.currentScoreEndless);
+}
+
 }  // namespace
 }  // namespace game

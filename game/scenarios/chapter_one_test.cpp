@@ -75,7 +75,7 @@ TEST(ChapterOneTest, WinningWithTheFirstSecondOrThirdBallGivesThreeTwoAndOneStar
 }
 
 TEST(ChapterOneTest, KnockingTheCupOffItsPostLosesTheRound) {
-  Played played = Play(LevelReplay(8, {{-4.028f, -2.517f}}, 2.5), "level 8");
+  Played played = Play(LevelReplay(8, {{-3.8f, -4.0f}}, 2.5), "level 8");
   EXPECT_EQ(played.round->GameState, GAMESTATE::EndGame);
   EXPECT_FALSE(played.round->isInGame) << "the round ended as lost, with balls to spare";
   EXPECT_EQ(played.round->currentBall, 1);

@@ -219,11 +219,6 @@ void HomeController::ShowLevelText() {
     text->text = LanguageManager::Translate("level", "LEVEL") + " " + std::to_string(levelMax);
 }
 
-void HomeController::RefreshTexts() {
-  ShowLevelText();
-  ShowCountTexts(totalStar, totalLevelPass);
-}
-
 engine::Routine HomeController::IncreaseProgress(int star, int level) {
   co_await engine::WaitRealtime(0.5);
   const int starTotal = totalLevel * 3;

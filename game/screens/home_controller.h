@@ -61,8 +61,6 @@ class HomeController final : public engine::Behaviour {
   // Tints the levels' water with authored colour x.
   void SetWaterColor(int x);
   void ShowProgress();
-  // Writes the screen's own texts again in the chosen language (after the language changed).
-  void RefreshTexts();
 
   engine::Ref<engine::Text> currentLevelText;
   engine::Ref<engine::GameObject> topPanel, midPanel;

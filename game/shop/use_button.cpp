@@ -1,3 +1,4 @@
+#include "game/media/language_manager.h"
 #include "game/shop/use_button.h"
 
 #include <string>
@@ -38,7 +39,8 @@ void UseButton::OnClickCup() {
 
 void UseButton::ShowState(const char* state) {
   if (engine::Text* text = stateText) {
-    text->text = state;
+    // "USE" and "USING" are the keys shop_use and shop_using.
+    text->text = LanguageManager::Translate("shop_" + std::string(state), state);
     text->gameObject()->SetActive(true);
   }
   if (engine::Text* text = priceText) text->gameObject()->SetActive(false);

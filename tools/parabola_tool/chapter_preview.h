@@ -27,7 +27,11 @@ class ChapterPreview {
   // "Normal/Level 13" for chapter 2, index 0.
   static std::string LevelName(int chapter, int index);
 
-  // False, with `error` saying what and where, for a chapter outside 1 to 15, a level that
+  // What is missing among the templates of the chapter's first `levels` levels ("chapter 2 has
+  // no template for levels 13-15, 20 (...)"), or "" when all are there.
+  static std::string MissingTemplates(int chapter, int levels);
+
+  // False, with `error` saying what and where, for a chapter outside 1 to 15, missing templates, a level that
   // does not render, or a PNG that cannot be written.
   static bool Render(int chapter, const std::filesystem::path& out, std::string& error);
   // The chapter card's picture; false, with `error`, as Render.

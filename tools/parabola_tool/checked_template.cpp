@@ -30,6 +30,10 @@ void CheckedTemplate::ReportAt(const engine::GameObject& object, std::string wha
   Report(paths_.Of(&object), std::move(what));
 }
 
+void CheckedTemplate::WarnAt(const engine::GameObject& object, std::string what) {
+  problems_.push_back({file_, paths_.Of(&object), std::move(what), true});
+}
+
 void CheckedTemplate::ReportField(const char* field, std::string what) {
   if (levelMapEntry_ < 0) {
     Report(engine::JsonPath().Key("components").text(), std::move(what));

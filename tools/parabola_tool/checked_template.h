@@ -28,6 +28,8 @@ class CheckedTemplate {
 
   // Records a fault at an object of the tree.
   void ReportAt(const engine::GameObject& object, std::string what);
+  // Records a warning at an object of the tree.
+  void WarnAt(const engine::GameObject& object, std::string what);
   // Records a fault at a LevelMap field: the field's entry when written, else the component's.
   void ReportField(const char* field, std::string what);
   // Records a fault at a place given directly.

@@ -20,12 +20,12 @@ bool ParseWholeNumber(const std::string& text, int& value) {
 int RenderChapter(const std::string& number, const std::string& out, bool card, std::ostream& err) {
   int chapter = 0;
   if (!ParseWholeNumber(number, chapter)) {
-    err << "render: '" << number << "' is not a chapter number\n" << kUsage;
+    err << "parabola-tool render: '" << number << "' is not a chapter number\n" << kUsage;
     return 2;
   }
   std::string error;
   if (card ? ChapterPreview::RenderCard(chapter, out, error) : ChapterPreview::Render(chapter, out, error)) return 0;
-  err << "render: " << error << '\n';
+  err << "parabola-tool render: " << error << '\n';
   return 1;
 }
 }  // namespace
@@ -38,7 +38,7 @@ int RenderCommand::Run(const std::vector<std::string>& args, std::ostream& err) 
     return 2;
   }
   if (LevelPicture::Render(args[0], args[1])) return 0;
-  err << "render: " << args[0] << ": no picture was written (see above)\n";
+  err << "parabola-tool render: " << args[0] << ": no picture was written (see above)\n";
   return 1;
 }
 

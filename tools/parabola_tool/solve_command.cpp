@@ -26,8 +26,6 @@ bool ParseJobs(const std::string& text, int& jobs) {
   return ec == std::errc() && stop == end && jobs >= 1;
 }
 
-// Timed challenge maps spawn their targets at random moments and places; the solver plays the
-// fixed levels of the normal list.
 // The lists whose levels end in a win: the normal levels and the timed challenges (the endless
 // climb has no goal to reach).
 bool IsSolvableLevel(const std::string& name) {
@@ -44,14 +42,14 @@ std::optional<SolveOptions> Parse(const std::vector<std::string>& args, std::ost
       options.replayOut = args[++i];
     } else if (arg == "--jobs" && hasValue) {
       if (!ParseJobs(args[++i], options.jobs)) {
-        err << "solve: --jobs takes a whole number of at least 1, not '" << args[i] << "'\n";
+        err << "parabola-tool solve: --jobs takes a whole number of at least 1, not '" << args[i] << "'\n";
         return std::nullopt;
       }
     } else if (arg.starts_with("--")) {
-      err << "solve: unknown option '" << arg << "'\n" << kUsage;
+      err << "parabola-tool solve: unknown option '" << arg << "'\n" << kUsage;
       return std::nullopt;
     } else if (!IsSolvableLevel(arg)) {
-      err << "solve: '" << arg << "' is not a level with a goal, such as \"Normal/Level 3\" or \"TimeLimit/Level 1\"\n";
+      err << "parabola-tool solve: '" << arg << "' is not a level with a goal, such as \"Normal/Level 3\" or \"TimeLimit/Level 1\"\n";
       return std::nullopt;
     } else {
       options.levels.push_back(arg);
@@ -88,28 +86,39 @@ std::string SolveCommand::ReplayFileName(const std::string& level) {
   return name + ".json";
 }
 
+std::vector<SolveCommand::Solved> SolveCommand::SolveLevels(const std::vector<std::string>& levels, int jobs,
+                                                         const std::filesystem::path& replayOut) {
+  TaskPool pool(jobs);
+  std::vector<std::string> outputs(levels.size());
+  std::vector<TaskPool::Task> tasks;
+  for (size_t i = 0; i < outputs.size(); ++i)
+    tasks.push_back([&, i] { outputs[i] = SolveOne(levels[i], replayOut, pool); });
+  const std::vector<bool> failed = pool.Run(tasks);
+  std::vector<Solved> solved(levels.size());
+  for (size_t i = 0; i < outputs.size(); ++i) {
+    solved[i].result = SolveResult::FromJsonLine(outputs[i]);
+    if (solved[i].result) continue;
+    solved[i].failure = failed[i] ? "it stopped with an error" : outputs[i];
+    while (solved[i].failure.ends_with('\n')) solved[i].failure.pop_back();
+  }
+  return solved;
+}
+
 int SolveCommand::Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const std::optional<SolveOptions> options = Parse(args, err);
   if (!options) return 2;
-  TaskPool pool(options->jobs);
-  std::vector<std::string> outputs(options->levels.size());
-  std::vector<TaskPool::Task> levels;
-  for (size_t i = 0; i < outputs.size(); ++i)
-    levels.push_back([&, i] { outputs[i] = SolveOne(options->levels[i], options->replayOut, pool); });
-  const std::vector<bool> failed = pool.Run(levels);
+  const std::vector<Solved> results = SolveLevels(options->levels, options->jobs, options->replayOut);
   int solved = 0;
-  for (size_t i = 0; i < outputs.size(); ++i) {
-    const std::optional<SolveResult> result = SolveResult::FromJsonLine(outputs[i]);
-    if (!result) {
-      out << options->levels[i] << ": the solver failed"
-          << (failed[i] ? " (it stopped with an error)" : ": " + outputs[i]) << '\n';
+  for (size_t i = 0; i < results.size(); ++i) {
+    if (!results[i].result) {
+      out << options->levels[i] << ": the solver failed (" << results[i].failure << ")\n";
       continue;
     }
-    out << result->Describe() << '\n';
-    if (result->solved) ++solved;
+    out << results[i].result->Describe() << '\n';
+    if (results[i].result->solved) ++solved;
   }
-  out << solved << " of " << outputs.size() << " levels solved\n";
-  return solved == static_cast<int>(outputs.size()) ? 0 : 1;
+  out << solved << " of " << results.size() << " levels solved\n";
+  return solved == static_cast<int>(results.size()) ? 0 : 1;
 }
 
 }  // namespace tool

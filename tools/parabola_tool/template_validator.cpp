@@ -8,6 +8,7 @@
 #include "engine/data/load_report.h"
 #include "engine/data/object_reader.h"
 #include "tools/parabola_tool/checked_template.h"
+#include "tools/parabola_tool/play_area_check.h"
 #include "tools/parabola_tool/template_layout_check.h"
 
 namespace tool {
@@ -47,6 +48,7 @@ std::vector<Problem> TemplateValidator::Validate(const std::filesystem::path& fi
   CheckedTemplate checked(name, document->root(), *root);
   TemplateLayoutCheck::Run(checked);
   ranges_.Run(checked);
+  PlayAreaCheck::Run(checked);
   world_.DestroyImmediate(root);
   problems.insert(problems.end(), checked.problems().begin(), checked.problems().end());
   return problems;

@@ -10,6 +10,7 @@
 #include "game/replay/replay_player.h"
 #include "game/replay/session.h"
 #include "game/round/game_controller.h"
+#include "game/round/level_map.h"
 #include "tools/parabola_tool/headless_world.h"
 #include "tools/parabola_tool/round_progress.h"
 
@@ -22,11 +23,26 @@ constexpr int kFlightFrames = 30;  // a ball is not at rest before it has flown 
 
 double FramesToSeconds(int frames) { return frames / 60.0; }
 
+// The area a ball can still matter in: the screen and a margin, and for a follow-the-ball map
+// (MODE6) everything the camera can scroll to as well.
+struct PlayArea {
+  float left = -kPlaySide, right = kPlaySide, bottom = kPlayBottom;
+
+  static PlayArea Of(const game::LevelMap* map) {
+    PlayArea area;
+    if (!map || map->gamemode != game::MODE::MODE6) return area;
+    area.left += std::min(0.0f, map->cameraMin.x);
+    area.right += std::max(0.0f, map->cameraMax.x);
+    area.bottom += std::min(0.0f, map->cameraMin.y);
+    return area;
+  }
+};
+
 // The thrown ball is out of play: taken in, gone, off the play area, or lying still.
-bool OutOfPlay(const engine::Ref<engine::GameObject>& ball, int framesSinceRelease) {
+bool OutOfPlay(const engine::Ref<engine::GameObject>& ball, const PlayArea& area, int framesSinceRelease) {
   if (!ball || !ball->activeInHierarchy()) return true;
   const glm::vec3 at = ball->transform()->position();
-  if (at.y < kPlayBottom || std::abs(at.x) > kPlaySide) return true;
+  if (at.y < area.bottom || at.x < area.left || at.x > area.right) return true;
   const auto* body = ball->GetComponent<engine::Rigidbody2D>();
   return framesSinceRelease > kFlightFrames && body && glm::length(body->velocity()) < kRestingSpeed;
 }
@@ -60,6 +76,7 @@ class Watch {
   void AfterRelease(const RoundProgress& progress) {
     const engine::Ref<engine::GameObject> ball = session_.round()->currentBallObj;
     const std::vector<engine::Ref<engine::GameObject>> targets = progress.OpenTargets();
+    const PlayArea area = PlayArea::Of(session_.round()->levelMap.get());
     int quiet = 0;
     const int atRelease = progress.Reached();
     int reached = atRelease;
@@ -70,7 +87,7 @@ class Watch {
       const int now = progress.Reached();
       // On a timed map the clock runs on: the next ball goes as soon as this one has scored.
       if (progress.timed() && now > atRelease) break;
-      quiet = now != reached ? 0 : OutOfPlay(ball, frame) ? quiet + 1 : 0;
+      quiet = now != reached ? 0 : OutOfPlay(ball, area, frame) ? quiet + 1 : 0;
       reached = now;
       if (frame % 2 == 0) result_.closest = std::min(result_.closest, NearestTarget(ball, targets));
     }

@@ -21,6 +21,10 @@ std::vector<std::filesystem::path> LevelLists() {
   }
   return lists;
 }
+
+std::string Counted(size_t count, const char* noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
 }  // namespace
 
 int ValidateCommand::Run(const std::vector<std::string>& paths, std::ostream& out) {
@@ -33,12 +37,15 @@ int ValidateCommand::Run(const std::vector<std::string>& paths, std::ostream& ou
   engine::World world;
   const TemplateValidator validator(world, WaterColorTable::CountIn(engine::ContentDir() / "scenes" / "Main.json"));
   size_t problems = missing.size();
+  size_t warnings = 0;
   for (const std::filesystem::path& file : files)
     for (const Problem& problem : validator.Validate(file)) {
       out << problem.Line() << '\n';
-      ++problems;
+      ++(problem.warning ? warnings : problems);
     }
-  out << files.size() << " templates checked, " << problems << (problems == 1 ? " problem" : " problems") << '\n';
+  out << files.size() << " templates checked, " << Counted(problems, "problem");
+  if (warnings > 0) out << ", " << Counted(warnings, "warning");
+  out << '\n';
   return problems == 0 ? 0 : 1;
 }
 

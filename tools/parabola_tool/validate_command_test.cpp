@@ -21,6 +21,13 @@ TEST(ValidateCommandTest, ExitStatusSaysWhetherAnyProblemWasFound) {
                               "2 templates checked, 1 problem\n");
 }
 
+TEST(ValidateCommandTest, WarningsAreCountedApartAndDoNotFailTheCheck) {
+  std::ostringstream out;
+  EXPECT_EQ(ValidateCommand::Run({Fixture("bottom_third"), Fixture("good")}, out), 0);
+  EXPECT_NE(out.str().find(Fixture("bottom_third") + ": /children/0/children/0: warning: "), std::string::npos) << out.str();
+  EXPECT_TRUE(out.str().ends_with("2 templates checked, 0 problems, 1 warning\n")) << out.str();
+}
+
 TEST(ValidateCommandTest, PathThatIsNoFileOrFolderIsAProblem) {
   std::ostringstream out;
   EXPECT_EQ(ValidateCommand::Run({Fixture("absent")}, out), 1);

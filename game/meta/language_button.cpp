@@ -1,4 +1,4 @@
-#include "game/screens/language_button.h"
+#include "game/meta/language_button.h"
 
 #include <string>
 
@@ -6,9 +6,8 @@
 #include "engine/core/field_visitor.h"
 #include "game/media/language.h"
 #include "game/media/language_manager.h"
-#include "game/media/sound_manager.h"
+#include "game/meta/setting_panel.h"
 #include "game/progress/pref_info.h"
-#include "game/screens/home_controller.h"
 
 namespace game {
 
@@ -19,13 +18,9 @@ void LanguageButton::Visit(engine::FieldVisitor& v) {
   v.Field("label", label);
 }
 
-bool LanguageButton::CallMethod(std::string_view method) {
-  if (method != "NextLanguage") return Base::CallMethod(method);
-  NextLanguage();
-  return true;
-}
+void LanguageButton::OnEnable() { ShowChosen(); }
 
-void LanguageButton::OnEnable() {
+void LanguageButton::ShowChosen() {
   const Language chosen = LanguageFromKey(PrefInfo::GetLanguage()).value_or(Language::EN);
   if (engine::Text* text = label) text->text = std::string(LanguageNativeName(chosen));
 }
@@ -33,12 +28,11 @@ void LanguageButton::OnEnable() {
 void LanguageButton::NextLanguage() {
   LanguageManager* manager = LanguageManager::Instance;
   if (!manager) return;
-  if (SoundManager* sounds = SoundManager::Instance) sounds->ButtonSfx();
   const int current = LanguageFromKey(PrefInfo::GetLanguage()) ? PrefInfo::GetLanguage() : 0;
   manager->ChangeLanguage((current + 1) % kLanguageCount);
-  OnEnable();
-  // The home screen writes some of its texts itself; have it write them again.
-  if (HomeController* home = HomeController::Instance) home->RefreshTexts();
+  ShowChosen();
+  // The settings write some of their texts themselves: have them write those again.
+  if (SettingPanel* settings = SettingPanel::Instance) settings->SetUp();
 }
 
 }  // namespace game
