@@ -93,10 +93,6 @@ class LevelMap : public engine::Behaviour {
   bool cleaning = false;
   int random = 0;
 
- protected:
-  // A level that goes away during its start freeze (replayed, left) takes the freeze with it.
-  void OnDisable() override;
-
  private:
   engine::Routine StartFreeze();
   bool freezing_ = false;
