@@ -94,7 +94,7 @@ TEST(Monkey, KeptFailuresNoLongerFail) {
 // A short run over every screen the monkey reaches from the loading screen, with fixed seeds:
 // no invariant may break. A failure prints the replay that reproduces it.
 TEST(Monkey, FixedSeedsPlayWithoutBreakingAnything) {
-  for (int seed : {1, 3, 4}) {
+  for (int seed : {1, 2, 3, 4}) {
     const std::optional<MonkeyFailure> failure = Monkey(seed).Run(1000);
     EXPECT_FALSE(failure) << "seed " << seed << ": " << failure->what << "\n" << failure->replay.ToJson();
   }
