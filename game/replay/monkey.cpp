@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/platform/open_url.h"
 #include "engine/render/screen.h"
 #include "game/replay/monkey_invariants.h"
 #include "game/replay/replay_player.h"
@@ -36,7 +37,13 @@ class ErrorCollector {
 // One game played step by step from a replay's start, checked after every step.
 class CheckedRun {
  public:
-  explicit CheckedRun(const Replay& start) : session_(Session::ForReplay(start)) {}
+  explicit CheckedRun(const Replay& start) : session_(Session::ForReplay(start)) {
+    // The monkey opens no browser; a link it reaches is noted.
+    engine::SetUrlSpawner([](const std::string& url) {
+      engine::LogInfo("monkey: link not opened: " + url);
+      return true;
+    });
+  }
 
   // Plays `step`; what broke, if anything did.
   std::optional<std::string> Play(const ReplayStep& step) {

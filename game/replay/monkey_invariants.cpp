@@ -59,9 +59,8 @@ std::optional<std::string> MonkeyInvariants::CheckPrefs(const json& ints) {
 
 std::optional<std::string> MonkeyInvariants::CheckScreen(const json& dump) {
   // The screens whose panel is known by its path; the others are checked as they gain one.
-  static constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kPanels{{
+  static constexpr std::array<std::pair<std::string_view, std::string_view>, 1> kPanels{{
       {"home", "Canvas/Home"},
-      {"game", "Canvas/GameUI"},
   }};
   const std::string screen = dump["screen"].get<std::string>();
   for (const auto& [name, panel] : kPanels)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "game/replay/monkey_invariants.h"
@@ -76,6 +78,17 @@ TEST(Monkey, ShrinkingKeepsOnlyTheStepsTheFailureNeeds) {
   EXPECT_EQ(std::get<ReplayWait>(shrunk.steps[0]).seconds, 7);
   EXPECT_EQ(std::get<ReplayWait>(shrunk.steps[1]).seconds, 31);
   EXPECT_EQ(shrunk.seed, 3);
+}
+
+// Failures the monkey found, kept as the replays it wrote: each must now play through.
+TEST(Monkey, KeptFailuresNoLongerFail) {
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PARABOLA_TEST_DATA_DIR) / "monkey")) {
+    std::string error;
+    const std::optional<Replay> replay = Replay::Load(entry.path(), error);
+    ASSERT_TRUE(replay) << error;
+    const std::optional<MonkeyFailure> failure = Monkey::Check(*replay);
+    EXPECT_FALSE(failure) << entry.path().filename() << ": " << failure->what;
+  }
 }
 
 // A short run over every screen the monkey reaches from the loading screen, with fixed seeds:

@@ -7,10 +7,9 @@
 #include "engine/core/ref.h"
 #include "engine/core/transform.h"
 #include "game/round/data.h"
+#include "game/screens/button_abstract.h"
 
 namespace game {
-
-class ButtonAbstract;
 
 class ButtonManager : public engine::Behaviour {
  public:
