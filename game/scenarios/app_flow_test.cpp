@@ -22,7 +22,7 @@
 #include "game/replay/session.h"
 #include "game/replay/state_dump.h"
 #include "game/round/game_controller.h"
-#include "game/round/level_generator.h"
+#include "game/round/testing/template_content.h"
 #include "game/scenarios/testing/played_game.h"
 #include "game/screens/controller.h"
 #include "game/screens/home_controller.h"
@@ -215,13 +215,15 @@ TEST(AppFlowTest, MovingOnAfterARoundOpensWhatIsDueOrTheNextLevel) {
   }
 }
 
-TEST(AppFlowTest, ANextLevelNotMadeYetLeadsHomeNotToAnEmptySky) {
+// Content whose normal list stops at level 2.
+class AppFlowWithTwoLevelsTest : public testing::TemplateContent {
+ protected:
+  AppFlowWithTwoLevelsTest() : TemplateContent({1, 2}) {}
+};
+
+TEST_F(AppFlowWithTwoLevelsTest, ANextLevelNotMadeYetLeadsHomeNotToAnEmptySky) {
   Game game;
-  int last = 1;
-  while (LevelGenerator::HasLevel(GameModeNew::Normal, last + 1)) ++last;
-  if (last >= 180) GTEST_SKIP() << "every level is made";
-  engine::PlayerPrefs::SetInt(PrefKeys::Chapter(last / 12 + 1), PrefInfo1::kChapterUnlocked);
-  ASSERT_TRUE(game.session->StartLevel("Normal/Level " + std::to_string(last)));
+  ASSERT_TRUE(game.session->StartLevel("Normal/Level 2"));
   game.session->RunFrames(2);
   game.app().NextLevel();
   game.session->RunFrames(3);
