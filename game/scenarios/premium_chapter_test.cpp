@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/prefs/player_prefs.h"
-#include "game/meta/noti_buy_chapter.h"
 #include "game/progress/pref_info1.h"
 #include "game/progress/pref_keys.h"
 #include "game/scenarios/testing/played_game.h"
+#include "game/screens/noti_buy_chapter.h"
 #include "game/services/desktop_ads_service.h"
 #include "game/services/headless_advert_presenter.h"
 

@@ -12,10 +12,10 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "game/media/sound_manager.h"
-#include "game/meta/rate_panel.h"
-#include "game/meta/version_update.h"
 #include "game/progress/pref_keys.h"
 #include "game/scenarios/testing/played_game.h"
+#include "game/screens/rate_panel.h"
+#include "game/screens/version_update.h"
 
 namespace game {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/core/ref.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/meta/noti_buy_chapter.h"
+#include "game/screens/noti_buy_chapter.h"
 #include "game/shared/panel_interface.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/meta/setting_toggle.h"
+#include "game/screens/setting_toggle.h"
 
 #include "engine/core/component_registry.h"
 

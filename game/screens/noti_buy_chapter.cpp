@@ -1,4 +1,4 @@
-#include "game/meta/noti_buy_chapter.h"
+#include "game/screens/noti_buy_chapter.h"
 
 #include <chrono>
 

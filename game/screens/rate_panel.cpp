@@ -1,4 +1,4 @@
-#include "game/meta/rate_panel.h"
+#include "game/screens/rate_panel.h"
 
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"

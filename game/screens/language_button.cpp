@@ -1,4 +1,4 @@
-#include "game/meta/language_button.h"
+#include "game/screens/language_button.h"
 
 #include <string>
 
@@ -6,8 +6,8 @@
 #include "engine/core/field_visitor.h"
 #include "game/media/language.h"
 #include "game/media/language_manager.h"
-#include "game/meta/setting_panel.h"
 #include "game/progress/pref_info.h"
+#include "game/screens/setting_panel.h"
 
 namespace game {
 

@@ -1,5 +1,5 @@
 #include "game/media/language_manager.h"
-#include "game/meta/setting_panel.h"
+#include "game/screens/setting_panel.h"
 
 #include <exception>
 

@@ -1,4 +1,4 @@
-#include "game/meta/version_update.h"
+#include "game/screens/version_update.h"
 
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"

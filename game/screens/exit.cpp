@@ -1,5 +1,5 @@
 #include "game/media/language_manager.h"
-#include "game/meta/exit.h"
+#include "game/screens/exit.h"
 
 #include "engine/anim/animator.h"
 #include "engine/core/component_registry.h"

@@ -1,4 +1,4 @@
-#include "game/meta/ads_off_line_controller.h"
+#include "game/screens/ads_off_line_controller.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "game/meta/noti_coming_soon.h"
+#include "game/screens/noti_coming_soon.h"
 
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"

@@ -1,4 +1,4 @@
-#include "game/meta/noti_next_chapter.h"
+#include "game/screens/noti_next_chapter.h"
 
 #include <string>
 

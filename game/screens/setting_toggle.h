@@ -3,9 +3,9 @@
 // button whose press animation ends by calling one switch handler of its panel; the class name
 // says which face of which switch it is (MusicOnSetting is the music switch's "on" face, and
 // turns music off).
-#include "game/meta/setting_panel.h"
 #include "game/screens/pause_panel.h"
 #include "game/screens/press_button.h"
+#include "game/screens/setting_panel.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/meta/thank_panel.h"
+#include "game/screens/thank_panel.h"
 
 #include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
